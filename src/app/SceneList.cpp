@@ -1,0 +1,7 @@
+#include "app/SceneList.h"
+
+namespace app {
+
+void RegisterScenes() {}
+
+}  // namespace app
