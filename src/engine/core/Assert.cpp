@@ -14,7 +14,9 @@ AssertHandler& Handler() {
 }
 }  // namespace
 
-void SetAssertHandler(AssertHandler handler) { Handler() = std::move(handler); }
+void SetAssertHandler(AssertHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void AssertFailed(std::string_view message, const char* file, int line) {
     if (Handler()) {

@@ -41,16 +41,22 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {

@@ -1,0 +1,70 @@
+#include "engine/core/DelayedCalls.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Exact multiples of the frame time must fall due on time despite rounding.
+constexpr double kDueSlack = 1e-7;
+}  // namespace
+
+void DelayedCalls::Add(Component& owner, const MethodKey& key, std::function<void()> call, float delay,
+                       float period, uint64_t sequence) {
+    Call entry{Ref<Component>(&owner), &owner, key, std::move(call), time_.time + delay, period, sequence};
+    calls_.emplace(nextId_++, std::move(entry));
+}
+
+void DelayedCalls::Cancel(const Component& owner, const MethodKey& key, bool matchKey) {
+    std::erase_if(calls_, [&](const auto& item) {
+        return item.second.ownerAddress == &owner && (!matchKey || item.second.key == key);
+    });
+}
+
+bool DelayedCalls::Has(const Component& owner, const MethodKey& key, bool matchKey) const {
+    for (const auto& [id, entry] : calls_) {
+        if (entry.ownerAddress == &owner && (!matchKey || entry.key == key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DelayedCalls::RemoveOwnedBy(const Component& owner) {
+    std::erase_if(calls_, [&](const auto& item) { return item.second.ownerAddress == &owner; });
+}
+
+void DelayedCalls::CollectDue(std::vector<DueItem>& due) const {
+    for (const auto& [id, entry] : calls_) {
+        if (entry.due <= time_.time + kDueSlack && entry.lastFiredFrame < time_.frameCount) {
+            due.push_back(DueItem{entry.due, entry.sequence, false, id});
+        }
+    }
+}
+
+bool DelayedCalls::Fire(uint64_t id, uint64_t nextSequence) {
+    auto found = calls_.find(id);
+    if (found == calls_.end()) {
+        return false;
+    }
+    Call& entry = found->second;
+    if (!entry.owner.IsValid()) {
+        calls_.erase(found);
+        return false;
+    }
+    std::function<void()> call;
+    if (entry.period < 0.0f) {
+        call = std::move(entry.call);
+        calls_.erase(found);
+    } else {
+        // At most once a frame: a late repeating call fires on each following frame, never in bursts.
+        call = entry.call;
+        entry.lastFiredFrame = time_.frameCount;
+        entry.due += entry.period;
+        entry.sequence = nextSequence;
+    }
+    call();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// Owns the world, the clocks, the schedulers, the scene list and the systems, and runs frames.
+// The most recently constructed engine is the current one that static helpers reach.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    World& GetWorld() { return world_; }
+    TimeState& GetTime() { return time_; }
+    DelayedCalls& Calls() { return calls_; }
+    RoutineScheduler& Routines() { return routines_; }
+    SceneRegistry& Scenes() { return scenes_; }
+    uint64_t NextSequence() { return sequence_++; }
+
+    template <class T>
+    T* AddSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& system : systems_) {
+            if (auto* match = dynamic_cast<T*>(system.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    // One frame of `unscaledDelta` real seconds; see the numbered steps in Engine.cpp.
+    void RunFrame(float unscaledDelta);
+
+    // Loads at the end of the current frame. Unknown scenes are logged and ignored.
+    bool RequestLoad(int buildIndex);
+    bool RequestLoad(std::string_view name);
+    // Loads right away, outside a frame: the first scene of a run, or a test's scene.
+    bool LoadNow(std::string_view name);
+    bool LoadNow(int buildIndex);
+    const SceneEntry& ActiveScene() const { return activeScene_; }
+    int ScenesLoaded() const { return scenesLoaded_; }
+    // Called after each scene load with the scene just built (the headless runner records them).
+    void SetSceneLoadedListener(std::function<void(const SceneEntry&)> listener) {
+        sceneLoadedListener_ = std::move(listener);
+    }
+
+    // Destroys every object, persistent ones included, with their callbacks.
+    void Shutdown();
+
+private:
+    void BeginFrame(float unscaledDelta);
+    void ProcessInput();
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunDueCallsAndRoutines();
+    void Render();
+    void EndFrame();
+    void PerformLoad(const SceneEntry& entry);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    TimeState time_;
+    uint64_t sequence_ = 1;
+    DelayedCalls calls_;
+    RoutineScheduler routines_;
+    World world_;
+    SceneRegistry scenes_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    double fixedAccumulator_ = 0.0;
+    SceneEntry activeScene_;
+    std::optional<SceneEntry> pendingLoad_;
+    int scenesLoaded_ = 0;
+    bool shutDown_ = false;
+    std::function<void(const SceneEntry&)> sceneLoadedListener_;
+};
+
+}  // namespace engine
