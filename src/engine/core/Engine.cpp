@@ -86,6 +86,9 @@ void Engine::RunFixedSteps() {
 void Engine::RunUpdates() {
     world_.CallUpdate();
     RunDueCallsAndRoutines();
+    for (const auto& system : systems_) {
+        system->OnAnimate();
+    }
     world_.CallLateUpdate();
 }
 

@@ -9,6 +9,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void OnInput() {}                    // step 1, before pending Starts
     virtual void OnFixedStep(float /*step*/) {}  // step 2, after FixedUpdate: simulate, then callbacks
+    virtual void OnAnimate() {}                  // step 3, after due calls and routines, before LateUpdate
     virtual void OnRender() {}                   // step 4
     virtual void OnEndOfFrame() {}               // last thing in the frame
     virtual void OnSceneUnloading() {}           // before the old scene's objects go
