@@ -2,6 +2,9 @@
 
 namespace app {
 
-void RegisterScenes() {}
+void RegisterScenes(engine::SceneRegistry& scenes) {
+    scenes.RegisterPlaceholder(0, "Intro");
+    scenes.RegisterPlaceholder(1, "Menu");
+}
 
 }  // namespace app

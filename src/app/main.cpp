@@ -1,6 +1,56 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("couchfest");
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/Startup.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+int RunHeadless(const app::RunOptions& options) {
+    engine::Log::SetQuiet(true);
+    engine::Engine engine;
+    if (std::optional<std::string> error = app::PrepareEngine(engine, options)) {
+        std::fprintf(stderr, "couchfest: %s\n", error->c_str());
+        return 2;
+    }
+    app::HeadlessRunner runner(options);
+    const int code = runner.Run(engine);
+    if (code != 0) {
+        std::fprintf(stderr, "couchfest: %s\n",
+                     runner.Report().value("error", std::string("run failed")).c_str());
+        return code;
+    }
+    std::puts(runner.Report().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = app::ParseCommandLine(arguments);
+    if (auto* error = std::get_if<app::ParseError>(&parsed)) {
+        std::fprintf(stderr, "couchfest: %s\n", error->message.c_str());
+        return 2;
+    }
+    app::RunOptions options = std::get<app::RunOptions>(parsed);
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("couchfest %s\n", COUCHFEST_VERSION);
+        return 0;
+    }
+    if (!options.headless) {
+        std::fputs("couchfest: the window is not built yet; running headless on the intro instead.\n",
+                   stderr);
+        options.headless = true;
+    }
+    return RunHeadless(options);
 }

@@ -126,6 +126,8 @@ void Engine::EndFrame() {
     for (const auto& system : systems_) {
         system->OnEndOfFrame();
     }
+    // Everything the frame wrote reaches the disk in one transaction.
+    services_.settings->Commit();
 }
 
 bool Engine::RequestLoad(int buildIndex) {
@@ -201,6 +203,7 @@ void Engine::Shutdown() {
     for (const auto& system : systems_) {
         system->OnEndOfFrame();
     }
+    services_.settings->Flush();
 }
 
 }  // namespace engine

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -33,6 +36,8 @@ public:
     DelayedCalls& Calls() { return calls_; }
     RoutineScheduler& Routines() { return routines_; }
     SceneRegistry& Scenes() { return scenes_; }
+    EngineServices& Services() { return services_; }
+    nlohmann::ordered_json& Outcome() { return outcome_; }
     uint64_t NextSequence() { return sequence_++; }
 
     template <class T>
@@ -84,6 +89,7 @@ private:
     static Engine* current_;
     Engine* previous_ = nullptr;
 
+    EngineServices services_;
     TimeState time_;
     uint64_t sequence_ = 1;
     DelayedCalls calls_;
@@ -97,6 +103,7 @@ private:
     int scenesLoaded_ = 0;
     bool shutDown_ = false;
     std::function<void(const SceneEntry&)> sceneLoadedListener_;
+    nlohmann::ordered_json outcome_;
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "app/Startup.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "app/SceneList.h"
+#include "engine/core/Services.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+
+namespace app {
+
+std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOptions& options) {
+    engine::EngineServices& services = engine.Services();
+    std::optional<std::filesystem::path> overrideDir;
+    if (options.dataDir) {
+        overrideDir = std::filesystem::path(*options.dataDir);
+    }
+    std::optional<std::filesystem::path> folder =
+        engine::DataFolder::Resolve(overrideDir, [](const char* name) { return std::getenv(name); });
+    if (!folder) {
+        return std::string("no data folder: set --data-dir, XDG_DATA_HOME or HOME");
+    }
+    std::string error;
+    if (!engine::DataFolder::Prepare(*folder, &error)) {
+        return error;
+    }
+    services.dataFolder = *folder;
+    services.settings = engine::SettingsStore::OpenFile(*folder / "settings.db");
+
+    if (options.language) {
+        services.locale = *options.language;
+        services.language = engine::ParseLocale(*options.language);
+    } else {
+        auto getEnv = [](const char* name) {
+            return std::getenv(name);
+        };
+        services.language = engine::DetectDeviceLanguage(getEnv);
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+                services.locale = value;
+                break;
+            }
+        }
+    }
+    services.random = std::make_unique<engine::RandomSource>(options.seed.value_or(std::random_device{}()));
+    RegisterScenes(engine.Scenes());
+    return std::nullopt;
+}
+
+void ApplySettingOverrides(const RunOptions& options) {
+    using engine::Settings;
+    if (options.players) {
+        Settings::SetInt("PlayerNumers", *options.players);
+    }
+    if (options.bots) {
+        Settings::SetInt("NeedBot", *options.bots);
+    }
+    if (options.cups) {
+        Settings::SetInt("IsCups", *options.cups);
+    }
+    for (const SettingOverride& setting : options.settings) {
+        switch (setting.type) {
+            case SettingOverride::Type::Int:
+                Settings::SetInt(setting.key, setting.intValue);
+                break;
+            case SettingOverride::Type::Float:
+                Settings::SetFloat(setting.key, setting.floatValue);
+                break;
+            case SettingOverride::Type::String:
+                Settings::SetString(setting.key, setting.stringValue);
+                break;
+        }
+    }
+}
+
+}  // namespace app

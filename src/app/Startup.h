@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+// Prepares an engine for a run: the data folder, the settings store in it, the device language,
+// the clock and the seeded random source, then the scene list. Returns an error line when the
+// run cannot start (an unusable data folder); nothing is written in that case.
+std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOptions& options);
+
+// Writes the --set, --players, --bots and --cups values into the settings store.
+void ApplySettingOverrides(const RunOptions& options);
+
+}  // namespace app

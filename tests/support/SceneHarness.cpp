@@ -1,0 +1,97 @@
+#include "support/SceneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/HeadlessRunner.h"
+#include "app/SceneList.h"
+#include "engine/core/Services.h"
+#include "engine/input/InputSystem.h"
+#include "shell/keys/SettingsKeys.h"
+
+namespace testsupport {
+
+SceneHarness::SceneHarness() : SceneHarness(Options{}) {}
+
+SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
+    engine_ = std::make_unique<engine::Engine>();
+    engine::EngineServices& services = engine_->Services();
+    services.locale = options_.locale;
+    services.language = engine::ParseLocale(options_.locale);
+    auto clock = std::make_unique<engine::ScriptedClock>(options_.now);
+    clock_ = clock.get();
+    services.clock = std::move(clock);
+    services.random = std::make_unique<engine::RandomSource>(options_.seed);
+    if (options_.checkDeclaredKeys) {
+        services.settings->SetReadObserver([this](std::string_view key, engine::SettingType type) {
+            if (!shell::IsDeclaredKey(key, type)) {
+                const std::string entry = std::string(key) + " (" + engine::SettingTypeName(type) + ")";
+                if (std::find(undeclared_.begin(), undeclared_.end(), entry) == undeclared_.end()) {
+                    undeclared_.push_back(entry);
+                    ADD_FAILURE() << "settings key read but never declared: " << entry;
+                }
+            }
+        });
+    }
+    if (options_.gameScenes) {
+        app::RegisterScenes(engine_->Scenes());
+    }
+    engine_->SetSceneLoadedListener(
+        [this](const engine::SceneEntry& entry) { loaded_.push_back(entry.name); });
+}
+
+SceneHarness::~SceneHarness() {
+    // The engine goes first: its shutdown still reads and writes settings.
+    engine_.reset();
+}
+
+engine::SettingsStore& SceneHarness::Store() {
+    return *engine_->Services().settings;
+}
+
+void SceneHarness::Load(std::string_view sceneName) {
+    EXPECT_TRUE(engine_->LoadNow(sceneName)) << "no scene " << sceneName;
+}
+
+void SceneHarness::Load(int buildIndex) {
+    EXPECT_TRUE(engine_->LoadNow(buildIndex)) << "no scene " << buildIndex;
+}
+
+void SceneHarness::Step(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->RunFrame(frameTime);
+    }
+}
+
+void SceneHarness::StepSeconds(float seconds, float frameTime) {
+    const double end = engine_->GetTime().time + seconds - 1e-6;
+    while (engine_->GetTime().time < end) {
+        engine_->RunFrame(frameTime);
+    }
+}
+
+bool SceneHarness::StepUntil(const std::function<bool()>& condition, float maxSeconds, float frameTime) {
+    const double end = engine_->GetTime().time + maxSeconds;
+    while (!condition()) {
+        if (engine_->GetTime().time >= end) {
+            return false;
+        }
+        engine_->RunFrame(frameTime);
+    }
+    return true;
+}
+
+bool SceneHarness::Press(const std::string& objectName) {
+    return app::PressButtonByName(objectName);
+}
+
+void SceneHarness::HoldStick(int seat, glm::vec2 value) {
+    engine::InputSystem::Get().SetStick(seat, engine::InputSource::Script, value);
+}
+
+void SceneHarness::HoldButton(int seat, bool held) {
+    engine::InputSystem::Get().SetButton(seat, engine::InputSource::Script, held);
+}
+
+}  // namespace testsupport
