@@ -27,10 +27,26 @@ TEST(SettingsKeys, PatternsMatchTheirFamiliesOnly) {
         {"CupCount{player}", "CupCountBlue", false},
         {"BoardBonus{n}Bonus{seat}", "BoardBonus3BonusBlue", true},
         {"BoardBonus{n}Bonus{seat}", "BoardBonusBonusBlue", false},
+        {"Achive{1-42}", "Achive1", true},
+        {"Achive{1-42}", "Achive42", true},
+        {"Achive{1-42}", "Achive43", false},
+        {"Achive{1-42}", "Achive0", false},
+        {"Achive{1-42}", "Achive07", false},
+        {"BoardHazard{1-7}{seat}Trap", "BoardHazard7YellowTrap", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MatchesPattern(c.pattern, c.key), c.matches) << c.pattern << " vs " << c.key;
     }
+}
+
+TEST(SettingsKeys, ClosedPatternsExpandInSeatAndNumberOrder) {
+    EXPECT_EQ(ExpandPattern("Color{seat}"),
+              (std::vector<std::string>{"ColorRed", "ColorBlue", "ColorGreen", "ColorYellow"}));
+    EXPECT_EQ(ExpandPattern("Level{2-4}name"),
+              (std::vector<std::string>{"Level2name", "Level3name", "Level4name"}));
+    EXPECT_EQ(ExpandPattern("Health{player}").front(), "HealthPlayerRed");
+    EXPECT_EQ(ExpandPattern("Coins"), (std::vector<std::string>{"Coins"}));
+    EXPECT_TRUE(ExpandPattern("Open{n}").empty()) << "an open number has no list";
 }
 
 TEST(SettingsKeys, ADeclaredKeyMustAlsoHaveItsType) {
