@@ -33,6 +33,11 @@ struct ReplyCase {
     std::string errorFragment;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HttpReplies : public ::testing::TestWithParam<ReplyCase> {
 protected:
     LoopbackServer server_;
