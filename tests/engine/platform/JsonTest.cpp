@@ -33,6 +33,11 @@ struct BadJsonCase {
     const char* messageFragment;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadJsonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadJson : public ::testing::TestWithParam<BadJsonCase> {};
 
 TEST_P(BadJson, GivesNulloptAndAMessageFromBothParsers) {

@@ -162,6 +162,11 @@ struct DamageCase {
     std::string messageFragment;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void WriteBytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     if (!out) {

@@ -26,6 +26,10 @@ std::string NumberedKey(const char* prefix, long long number) {
 // Every behaviour holds for the in-memory store and for a file store, before and after a reopen.
 enum class StoreKind { Memory, File };
 
+void PrintTo(StoreKind kind, std::ostream* os) {
+    *os << (kind == StoreKind::Memory ? "in memory" : "file");
+}
+
 class SettingsStoreBehaviour : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store_ = Open(); }
