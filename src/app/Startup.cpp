@@ -43,6 +43,10 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
             }
         }
     }
+    // Headless runs never start a browser; they record what would have opened.
+    if (!options.headless) {
+        services.urls = std::make_unique<engine::XdgUrlOpener>();
+    }
     services.random = std::make_unique<engine::RandomSource>(options.seed.value_or(std::random_device{}()));
     RegisterScenes(engine.Scenes());
     return std::nullopt;

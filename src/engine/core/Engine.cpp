@@ -54,6 +54,7 @@ void Engine::BeginFrame(float unscaledDelta) {
 }
 
 void Engine::ProcessInput() {
+    services_.http->Poll();
     for (const auto& system : systems_) {
         system->OnInput();
     }

@@ -73,4 +73,12 @@ const std::filesystem::path& Device::DataFolder() {
     return Current().dataFolder;
 }
 
+bool Device::OpenUrl(const std::string& url) {
+    return Current().urls->Open(url);
+}
+
+std::shared_ptr<HttpRequest> Device::Get(const std::string& url, HttpOptions options) {
+    return Current().http->Get(url, options);
+}
+
 }  // namespace engine

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -17,6 +20,8 @@ struct EngineServices {
     std::unique_ptr<SettingsStore> settings = SettingsStore::InMemory();
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     std::unique_ptr<RandomSource> random = std::make_unique<RandomSource>(1);
+    std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
+    std::unique_ptr<UrlOpener> urls = std::make_unique<RecordingUrlOpener>();
     SystemLanguage language = SystemLanguage::English;
     std::string locale = "en_US";
     std::filesystem::path dataFolder;  // empty: nothing is written to disk
@@ -51,13 +56,20 @@ public:
     static RandomSource& Source();
 };
 
-// The device: its local clock, language and data folder.
+// The device: its local clock, language, data folder, browser and network.
 class Device {
 public:
     static DateTime Now();
+    static bool OpenUrl(const std::string& url);
+    // A plain GET, polled once a frame; a routine waits for it with WaitForRequest.
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
     static SystemLanguage Language();
     static const std::string& Locale();
     static const std::filesystem::path& DataFolder();
 };
+
+inline WaitUntil WaitForRequest(std::shared_ptr<HttpRequest> request) {
+    return WaitUntil([request = std::move(request)] { return request == nullptr || request->IsDone(); });
+}
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
+#include "../platform/LoopbackServer.h"
 #include "CoreFixture.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 
 namespace engine::testing {
@@ -55,6 +59,11 @@ public:
         Mark("still-running-this-step");
         co_await NextFrame();
         Mark("never");
+    }
+    Routine Fetch(std::string url) {
+        std::shared_ptr<HttpRequest> request = Device::Get(url);
+        co_await WaitForRequest(request);
+        Mark(request->Succeeded() ? "got " + request->Body() : "failed");
     }
     Routine Throws() {
         co_await NextFrame();
@@ -139,6 +148,17 @@ TEST_F(Routines, WaitUntilAndWaitingForAnotherRoutine) {
     FramesOf(2);
     ASSERT_EQ(runner_->marks.size(), 4u);
     EXPECT_EQ(runner_->marks[3].substr(0, 11), "after-inner");
+}
+
+TEST_F(Routines, ARoutineWaitsForAWebRequestPolledByTheFrame) {
+    LoopbackServer server;
+    runner_->StartCoroutine(runner_->Fetch(server.Url("/ok")));
+    for (int i = 0; i < 500 && runner_->marks.empty(); ++i) {
+        FramesOf(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(runner_->marks.size(), 1u);
+    EXPECT_EQ(runner_->marks[0].substr(0, 9), "got hello");
 }
 
 TEST_F(Routines, StopCoroutineAndStopAll) {
