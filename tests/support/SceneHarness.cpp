@@ -23,6 +23,7 @@ SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
     clock_ = clock.get();
     services.clock = std::move(clock);
     services.random = std::make_unique<engine::RandomSource>(options_.seed);
+    services.dataFolder = options_.dataFolder;
     if (options_.checkDeclaredKeys) {
         services.settings->SetReadObserver([this](std::string_view key, engine::SettingType type) {
             if (!shell::IsDeclaredKey(key, type)) {
@@ -66,15 +67,19 @@ void SceneHarness::Step(int frames, float frameTime) {
 
 void SceneHarness::StepSeconds(float seconds, float frameTime) {
     const double end = engine_->GetTime().time + seconds - 1e-6;
-    while (engine_->GetTime().time < end) {
+    // Game time stands still while paused; never loop forever on that.
+    const int64_t maxFrames = static_cast<int64_t>(seconds / frameTime) * 4 + 10;
+    for (int64_t frame = 0; engine_->GetTime().time < end; ++frame) {
+        ASSERT_LT(frame, maxFrames) << "game time stood still while stepping " << seconds << " s";
         engine_->RunFrame(frameTime);
     }
 }
 
 bool SceneHarness::StepUntil(const std::function<bool()>& condition, float maxSeconds, float frameTime) {
     const double end = engine_->GetTime().time + maxSeconds;
-    while (!condition()) {
-        if (engine_->GetTime().time >= end) {
+    const int64_t maxFrames = static_cast<int64_t>(maxSeconds / frameTime) * 4 + 10;
+    for (int64_t frame = 0; !condition(); ++frame) {
+        if (engine_->GetTime().time >= end || frame >= maxFrames) {
             return false;
         }
         engine_->RunFrame(frameTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,8 +27,9 @@ public:
         std::string locale = "en_US";
         uint64_t seed = 1;
         engine::DateTime now = engine::DateTime::FromTicks(639339264000000000);  // 2026-12-27
-        bool gameScenes = true;         // register the game's scene list
-        bool checkDeclaredKeys = true;  // fail on reads of undeclared settings keys
+        bool gameScenes = true;            // register the game's scene list
+        bool checkDeclaredKeys = true;     // fail on reads of undeclared settings keys
+        std::filesystem::path dataFolder;  // empty: nothing is written to disk
     };
 
     SceneHarness();
