@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The game's configuration values: addresses, identifiers and switches. Defaults live here; the
+// shipped data/config.json and then <data folder>/config.json can change any of them without a
+// rebuild. Unknown names and values of the wrong kind are logged and ignored.
+struct GameConfig {
+    std::string privacyPolicyUrl;   // the local page shipped in data/pages unless configured
+    std::string storePageUrl;
+    std::string socialPageRussianUrl;  // the social page shown to Russian-speaking players
+    std::string socialPageUrl;         // the one shown to everyone else
+    std::string adAppId = "couchfest-desktop";
+    std::string adRewardedUnitId = "rewarded-local";
+    bool adIsTest = false;
+    std::string connectivityProbeUrl = "http://connectivity-check.ubuntu.com/";
+    std::string worldTimeApiUrl;
+
+    // The configuration of this run, read once.
+    static const GameConfig& Get();
+    // Replaces it (tests, and the app after reading the data folder's file).
+    static void Set(GameConfig config);
+
+    // Applies a JSON object of overrides; returns the number of values taken.
+    int Apply(std::string_view jsonText, std::string_view origin);
+    static GameConfig Defaults();
+};
+
+}  // namespace shell

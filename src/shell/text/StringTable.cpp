@@ -1,0 +1,101 @@
+#include "shell/text/StringTable.h"
+
+#include <sstream>
+
+#include "engine/platform/AssetFolder.h"
+#include "engine/platform/Log.h"
+
+namespace shell {
+
+namespace {
+
+std::string Unescape(std::string_view cell) {
+    std::string out;
+    out.reserve(cell.size());
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += cell[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kLanguageCount>& LanguageNames() {
+    static const std::array<std::string_view, kLanguageCount> names = {
+        "Russian", "English", "Spanish", "Portuguese", "Turkish", "Japan",
+        "Korean",  "Deutsch", "French",  "ChinaS",     "ChinaT",  "Indonesia"};
+    return names;
+}
+
+const StringTable& StringTable::Game() {
+    static const StringTable table = [] {
+        std::optional<std::string> text = engine::AssetFolder::Read("text/strings.tsv");
+        return Parse(text.value_or(""), "strings.tsv");
+    }();
+    return table;
+}
+
+StringTable StringTable::Parse(std::string_view text, std::string_view origin) {
+    StringTable table;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (number == 1 || line.empty() || line[0] == '#') {
+            continue;  // the header names the columns
+        }
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t tab = line.find('\t'); ; tab = line.find('\t', start)) {
+            cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        const std::string where = std::string(origin) + ":" + std::to_string(number);
+        if (cells.size() != kLanguageCount + 1 || cells[0].empty()) {
+            engine::Log::Error(where + ": a row needs a key and " + std::to_string(kLanguageCount) +
+                               " translations; skipped");
+            continue;
+        }
+        Row row;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            row[language] = Unescape(cells[language + 1]);
+        }
+        if (!table.rows_.emplace(cells[0], std::move(row)).second) {
+            engine::Log::Error(where + ": the key " + cells[0] + " appears twice; the first row is kept");
+        }
+    }
+    return table;
+}
+
+const StringTable::Row& StringTable::Get(std::string_view key) const {
+    if (auto found = rows_.find(key); found != rows_.end()) {
+        return found->second;
+    }
+    auto missing = missing_.find(key);
+    if (missing == missing_.end()) {
+        engine::Log::Error("no text for the key " + std::string(key));
+        Row row;
+        row.fill(std::string(key));
+        missing = missing_.emplace(std::string(key), std::move(row)).first;
+    }
+    return missing->second;
+}
+
+const std::string& StringTable::Get(std::string_view key, int languageIndex) const {
+    const Row& row = Get(key);
+    return row[(languageIndex >= 0 && languageIndex < kLanguageCount) ? languageIndex : 1];
+}
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Log.h"
+#include "shell/text/StringTable.h"
+
+namespace shell {
+namespace {
+
+std::string Row(const std::string& key, const std::string& fill) {
+    std::string row = key;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        row += "\t" + fill + std::to_string(i);
+    }
+    return row;
+}
+
+TEST(StringTable, ReadsRowsAndSkipsBrokenOnesWithALog) {
+    engine::LogCapture log;
+    const std::string text = "key\tRussian\t...\n" + Row("Play", "p") + "\n" + "Broken\tonly\ttwo\n" +
+                             Row("Play", "again") + "\n" + "# a comment\n" + Row("Lines", "a\\nb") + "\r\n";
+    StringTable table = StringTable::Parse(text, "test.tsv");
+    EXPECT_EQ(table.Size(), 2u);
+    EXPECT_EQ(table.Get("Play", 1), "p1");
+    EXPECT_EQ(table.Get("Lines", 11), "a\nb11");
+    EXPECT_TRUE(log.Contains("test.tsv:3"));
+    EXPECT_TRUE(log.Contains("appears twice"));
+}
+
+TEST(StringTable, AMissingKeyShowsItselfAndIsLoggedOnce) {
+    StringTable table = StringTable::Parse("header\n", "empty.tsv");
+    engine::LogCapture log;
+    EXPECT_EQ(table.Get("NoSuchText", 3), "NoSuchText");
+    EXPECT_EQ(table.Get("NoSuchText", 99), "NoSuchText");
+    EXPECT_EQ(log.Count("NoSuchText"), 1);
+}
+
+// Every text the game shows has all twelve languages written.
+TEST(StringTable, TheGamesTableHasEveryLanguageFilled) {
+    const StringTable& table = StringTable::Game();
+    ASSERT_GT(table.Size(), 0u);
+    for (const auto& [key, row] : table.Rows()) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            EXPECT_FALSE(row[language].empty()) << key << " has no " << LanguageNames()[language] << " text";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace shell
