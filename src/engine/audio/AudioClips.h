@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// The game's sounds and music, synthesised from small recipes on first use and kept for the run:
+// mono, 22050 Hz. Sound effects fade in and out; names starting "engine_" and "music_", and
+// "spin", are seamless loops.
+class AudioClips {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    // Never null: an unknown name is logged (once) and gets a short silent clip.
+    static AudioClipPtr Get(std::string_view presetName);
+    // Every preset, sound effects first, then the music loops.
+    static std::vector<std::string_view> Names();
+};
+
+}  // namespace engine
