@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "shell/round/Seats.h"
+
+namespace shell {
+
+// What a finished round gives each seat: whether it won, and the points (0-3) written to its
+// "RedNewCount" ... key. A seat left as nullopt keeps whatever its key holds.
+struct RoundResult {
+    bool tie = false;
+    std::array<bool, kSeats> winners{};
+    std::array<std::optional<int>, kSeats> points{};
+};
+
+// A timed round: the highest score in play wins (several may share it); all in-play scores at 0
+// is a tie, which writes 0 everywhere even in a quick game. Places are written only when
+// cupsMode is not 0. Seats not in play never win and get 0.
+RoundResult TimedRoundPoints(const std::array<int, kSeats>& scores, const std::array<bool, kSeats>& inPlay,
+                             int cupsMode);
+
+// A last-survivor round: the winner (none when the last figures went out together: a tie), the
+// seats in the order they dropped out, and N, the number of seats that played.
+RoundResult SurvivorRoundPoints(std::optional<int> winnerSeat, const std::vector<int>& droppedOut,
+                                int playerCount, int cupsMode);
+
+}  // namespace shell
