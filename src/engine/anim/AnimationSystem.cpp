@@ -25,8 +25,8 @@ void AnimationSystem::Unregister(Animation& animation) {
 void AnimationSystem::OnAnimate() {
     const float delta = Time::DeltaTime();
     // Events run game code that may switch animations on and off or destroy them.
-    const std::vector<Ref<Animation>> snapshot(animations_.begin(), animations_.end());
-    for (const Ref<Animation>& ref : snapshot) {
+    snapshot_.assign(animations_.begin(), animations_.end());
+    for (const Ref<Animation>& ref : snapshot_) {
         if (Animation* animation = ref.Get(); animation != nullptr && animation->IsActiveAndEnabled()) {
             animation->Advance(delta);
         }

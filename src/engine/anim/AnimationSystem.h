@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ private:
     void Unregister(Animation& animation);
 
     std::vector<Animation*> animations_;
+    std::vector<Ref<Animation>> snapshot_;  // reused each step
 };
 
 }  // namespace engine

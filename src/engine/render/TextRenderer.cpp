@@ -2,16 +2,22 @@
 
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
-TextRenderer::TextRenderer(TextRendererDef def)
-    : Renderer(std::move(def.sortingLayer), def.sortingOrder), text_(std::move(def.text)) {
+TextRenderer::TextRenderer(TextRendererDef def) : Renderer(std::move(def.sortingLayer), def.sortingOrder) {
+    SetText(std::move(def.text));
     SetStyle(def.style);
 }
 
 void TextRenderer::SetText(std::string text) {
+    if (!Utf8::IsValid(text)) {
+        Log::Error("world text is not valid UTF-8; the bad bytes are shown as replacement characters");
+        text = Utf8::Repaired(text);
+    }
     if (text != text_) {
         text_ = std::move(text);
         layoutDirty_ = true;

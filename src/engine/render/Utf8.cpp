@@ -102,6 +102,24 @@ size_t Utf8::PreviousOffset(std::string_view text, size_t offset) {
     return offset;
 }
 
+std::string Utf8::Repaired(std::string_view text) {
+    std::string repaired;
+    repaired.reserve(text.size());
+    size_t offset = 0;
+    while (offset < text.size()) {
+        const size_t start = offset;
+        const size_t length = SequenceLength(static_cast<unsigned char>(text[offset]));
+        if (length != 0 && offset + length <= text.size() && IsValid(text.substr(offset, length))) {
+            repaired.append(text.substr(start, length));
+            offset += length;
+        } else {
+            Append(repaired, U'\uFFFD');
+            ++offset;
+        }
+    }
+    return repaired;
+}
+
 void Utf8::Append(std::string& out, char32_t codePoint) {
     const auto cp = static_cast<uint32_t>(codePoint);
     if (cp < 0x80u) {

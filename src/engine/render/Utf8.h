@@ -21,6 +21,8 @@ public:
     // Byte offset of the code point before `offset` of well-formed text (0 at the start).
     static size_t PreviousOffset(std::string_view text, size_t offset);
     static void Append(std::string& out, char32_t codePoint);
+    // The text with every malformed sequence replaced by U+FFFD, so a backend can always draw it.
+    static std::string Repaired(std::string_view text);
 };
 
 }  // namespace engine

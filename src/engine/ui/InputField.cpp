@@ -189,6 +189,12 @@ void InputField::SetCaretPosition(int position) {
 
 void InputField::ShowText() {
     if (Text* text = textComponent_.Get()) {
+        // What was typed shows as typed: a name with "<color=...>" in it is not coloured.
+        if (text->Style().richText) {
+            TextStyle plain = text->Style();
+            plain.richText = false;
+            text->SetStyle(plain);
+        }
         text->SetText(text_);
     }
     if (Graphic* placeholder = placeholder_.Get()) {

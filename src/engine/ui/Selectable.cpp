@@ -28,8 +28,9 @@ bool Selectable::IsInteractable() const {
         return false;
     }
     for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
-        for (const CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
-            if (group->Enabled() && !group->Interactable()) {
+        for (const auto& component : object->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group != nullptr && group->Enabled() && !group->Interactable()) {
                 return false;
             }
         }

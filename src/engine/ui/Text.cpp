@@ -2,16 +2,24 @@
 
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-Text::Text(TextDef def) : Graphic(def.style.color, def.raycastTarget), text_(std::move(def.text)) {
+Text::Text(TextDef def) : Graphic(def.style.color, def.raycastTarget) {
     style_ = def.style.Checked("UI text");
+    SetText(std::move(def.text));
 }
 
 void Text::SetText(std::string text) {
+    if (!Utf8::IsValid(text)) {
+        // Texts come from stored values too; a damaged one still shows, and the backend gets valid UTF-8.
+        Log::Error("UI text is not valid UTF-8; the bad bytes are shown as replacement characters");
+        text = Utf8::Repaired(text);
+    }
     if (text != text_) {
         text_ = std::move(text);
         Changed();

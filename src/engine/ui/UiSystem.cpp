@@ -27,11 +27,6 @@ int Depth(const Component& component) {
     return depth;
 }
 
-template <class T>
-std::vector<Ref<T>> Snapshot(const std::vector<T*>& list) {
-    return std::vector<Ref<T>>(list.begin(), list.end());
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Get() {
@@ -47,16 +42,16 @@ UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::UpdateLayout() {
-    std::vector<ContentSizeFitter*> fitters = fitters_;
-    std::stable_sort(fitters.begin(), fitters.end(),
+    sortedFitters_.assign(fitters_.begin(), fitters_.end());
+    std::stable_sort(sortedFitters_.begin(), sortedFitters_.end(),
                      [](const auto* a, const auto* b) { return Depth(*a) > Depth(*b); });
-    for (ContentSizeFitter* fitter : fitters) {
+    for (ContentSizeFitter* fitter : sortedFitters_) {
         fitter->Fit();
     }
-    std::vector<VerticalLayoutGroup*> groups = groups_;
-    std::stable_sort(groups.begin(), groups.end(),
+    sortedGroups_.assign(groups_.begin(), groups_.end());
+    std::stable_sort(sortedGroups_.begin(), sortedGroups_.end(),
                      [](const auto* a, const auto* b) { return Depth(*a) < Depth(*b); });
-    for (VerticalLayoutGroup* group : groups) {
+    for (VerticalLayoutGroup* group : sortedGroups_) {
         group->Layout();
     }
 }
@@ -125,7 +120,9 @@ void UiSystem::AppendItems(const UiNode& node) {
 void UiSystem::OnRender() {
     UpdateLayout();
     const float delta = Time::UnscaledDeltaTime();
-    for (const Ref<ScrollRect>& scroll : Snapshot(scrolls_)) {
+    // Scroll listeners run game code that may switch scroll views on and off.
+    scrollSnapshot_.assign(scrolls_.begin(), scrolls_.end());
+    for (const Ref<ScrollRect>& scroll : scrollSnapshot_) {
         if (ScrollRect* live = scroll.Get(); live != nullptr && live->IsActiveAndEnabled()) {
             live->Tick(delta);
         }

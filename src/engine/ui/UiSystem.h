@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UiList.h"
 #include "engine/ui/UiTree.h"
 
@@ -74,6 +75,10 @@ private:
     std::vector<ContentSizeFitter*> fitters_;
     std::vector<OnScreenStickKnob*> knobs_;
     std::vector<const RectTransform*> viewports_;
+    // Reused each frame, so layout and refresh allocate nothing.
+    std::vector<ContentSizeFitter*> sortedFitters_;
+    std::vector<VerticalLayoutGroup*> sortedGroups_;
+    std::vector<Ref<ScrollRect>> scrollSnapshot_;
     UiTree tree_;
     UiList list_;
     uint64_t nextSequence_ = 1;

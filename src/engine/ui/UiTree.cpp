@@ -38,17 +38,17 @@ void UiTree::Build(const std::vector<Canvas*>& canvases, const std::vector<const
     nodes_.clear();
     graphics_.clear();
     viewports_ = &viewports;
-    std::vector<const Canvas*> roots;
+    roots_.clear();
     for (const Canvas* canvas : canvases) {
         if (!HasCanvasAbove(canvas->GetGameObject())) {
-            roots.push_back(canvas);
+            roots_.push_back(canvas);
         }
     }
-    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         return a->SortOrder() != b->SortOrder() ? a->SortOrder() < b->SortOrder()
                                                 : a->Sequence() < b->Sequence();
     });
-    for (const Canvas* canvas : roots) {
+    for (const Canvas* canvas : roots_) {
         Walk(canvas->GetGameObject(), *canvas, Canvas::RootRect(), Affine2D{}, false, Rect{}, 1.0f, true,
              true);
     }
@@ -71,23 +71,24 @@ void UiTree::Walk(GameObject& object, const Canvas& canvas, const Rect& parentRe
         node.toCanvas = parentToCanvas * rect->ToParent(parentRect);
         node.rect = rect->RectIn(parentRect);
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
+    node.firstGraphic = graphics_.size();
+    // Straight over the components: this runs for every element each frame and must not allocate.
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) {
+            continue;
+        }
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
             alpha *= group->Alpha();
             blocks = blocks && group->BlocksRaycasts();
+        } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            graphics_.push_back(graphic);
+            node.hittable = node.hittable || graphic->RaycastTarget();
         }
     }
     node.clipped = clipped;
     node.clip = clip;
     node.alpha = alpha;
     node.blocksRaycasts = blocks;
-    node.firstGraphic = graphics_.size();
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) {
-            graphics_.push_back(graphic);
-            node.hittable = node.hittable || graphic->RaycastTarget();
-        }
-    }
     node.graphicCount = graphics_.size() - node.firstGraphic;
     nodes_.push_back(node);
 

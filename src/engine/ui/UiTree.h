@@ -50,6 +50,7 @@ private:
 
     std::vector<UiNode> nodes_;
     std::vector<Graphic*> graphics_;
+    std::vector<const Canvas*> roots_;
     const std::vector<const RectTransform*>* viewports_ = nullptr;
 };
 

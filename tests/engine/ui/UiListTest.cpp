@@ -89,5 +89,16 @@ TEST_F(UiDrawList, TextIsLaidOutInItsRect) {
     EXPECT_EQ(UiSystem::Get().BuildUiList().items.at(0).text->text, "+50");
 }
 
+TEST_F(UiDrawList, TextFromADamagedStoredValueStillShowsAsValidUtf8) {
+    LogCapture log;
+    auto* name = Element("name", canvas_, {{0, 0}, {300, 50}})->AddComponent<Text>();
+    name->SetText(
+        "Ay\xC5"
+        "e\xFF");
+    EXPECT_EQ(name->GetText(), "Ay\uFFFDe\uFFFD");
+    EXPECT_TRUE(log.Contains("not valid UTF-8"));
+    EXPECT_EQ(UiSystem::Get().BuildUiList().items.at(0).text->text, "Ay\uFFFDe\uFFFD");
+}
+
 }  // namespace
 }  // namespace engine::testing
