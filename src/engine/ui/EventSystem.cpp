@@ -184,7 +184,12 @@ void EventSystem::PointerMove(int pointerId, glm::vec2 position) {
     pointer->position = position;
     if (pointer->stick.IsValid() || pointer->slider.IsValid() || pointer->scrolling.IsValid()) {
         if (OnScreenStick* stick = pointer->stick.Get()) {
-            FeedStick(*stick, position);
+            // A stick switched off under the finger lets it go for good.
+            if (stick->IsActiveAndEnabled()) {
+                FeedStick(*stick, position);
+            } else {
+                pointer->stick.Reset();
+            }
         } else if (Slider* slider = pointer->slider.Get()) {
             slider->DragTo(position);
         } else if (ScrollRect* scroll = pointer->scrolling.Get()) {

@@ -175,6 +175,18 @@ TEST_F(Sticks, APointerOnTheStickCapturesItUntilItGoesUpThenItReadsExactlyZero) 
     EXPECT_EQ(knob_->AnchoredPosition(), glm::vec2(0.0f));
 }
 
+TEST_F(Sticks, AStickSwitchedOffUnderTheFingerStaysReleased) {
+    Events().PointerDown(3, {350, 300});
+    stick_->SetEnabled(false);
+    Events().PointerMove(3, {380, 300});
+    stick_->SetEnabled(true);
+    EXPECT_FALSE(stick_->IsTouched());
+    Events().PointerMove(3, {390, 300});
+    EXPECT_FALSE(stick_->IsTouched());
+    EXPECT_EQ(stick_->Value(), glm::vec2(0.0f));
+    Events().PointerUp(3, {390, 300});
+}
+
 TEST_F(Sticks, TheKnobShowsKeyboardInputToo) {
     InputSystem::Get().SetStick(0, InputSource::Keyboard, {0.0f, -1.0f});
     Frames(1);
