@@ -1,0 +1,142 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/OnScreenStickKnob.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+namespace {
+
+int Depth(const Component& component) {
+    int depth = 0;
+    for (const GameObject* node = component.GetGameObject().Parent(); node != nullptr;
+         node = node->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Get() {
+    Engine& engine = Engine::Current();
+    if (UiSystem* existing = engine.GetSystem<UiSystem>()) {
+        return *existing;
+    }
+    return *engine.AddSystem(std::make_unique<UiSystem>());
+}
+
+UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::UpdateLayout() {
+    sortedFitters_.assign(fitters_.begin(), fitters_.end());
+    std::stable_sort(sortedFitters_.begin(), sortedFitters_.end(),
+                     [](const auto* a, const auto* b) { return Depth(*a) > Depth(*b); });
+    for (ContentSizeFitter* fitter : sortedFitters_) {
+        fitter->Fit();
+    }
+    sortedGroups_.assign(groups_.begin(), groups_.end());
+    std::stable_sort(sortedGroups_.begin(), sortedGroups_.end(),
+                     [](const auto* a, const auto* b) { return Depth(*a) < Depth(*b); });
+    for (VerticalLayoutGroup* group : sortedGroups_) {
+        group->Layout();
+    }
+}
+
+const UiTree& UiSystem::Tree() {
+    UpdateLayout();
+    viewports_.clear();
+    for (const ScrollRect* scroll : scrolls_) {
+        if (const RectTransform* viewport = scroll->Viewport()) {
+            viewports_.push_back(viewport);
+        }
+    }
+    tree_.Build(canvases_, viewports_);
+    return tree_;
+}
+
+const UiList& UiSystem::BuildUiList() {
+    list_.items.clear();
+    for (const UiNode& node : Tree().Nodes()) {
+        AppendItems(node);
+    }
+    return list_;
+}
+
+void UiSystem::AppendItems(const UiNode& node) {
+    const std::vector<Graphic*>& graphics = tree_.Graphics();
+    for (size_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i) {
+        const Graphic* graphic = graphics[i];
+        UiItem item;
+        item.object = node.object;
+        item.graphic = graphic;
+        item.transform = node.toCanvas;
+        item.rect = node.rect;
+        item.clipped = node.clipped;
+        item.clip = node.clip;
+        const Color color = graphic->DrawnColor();
+        item.color = color.WithAlpha(color.a * node.alpha);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            item.kind = UiItemKind::Image;
+            item.spriteIndex = image->SpriteIndex();
+            item.drawing = &RenderSystem::Get().Sprites().Get(item.spriteIndex);
+            item.fillMethod = image->GetFillMethod();
+            item.fillOrigin = image->GetFillOrigin();
+            item.fillAmount = image->FillAmount();
+            item.fillClockwise = image->FillClockwise();
+            const glm::vec2 box = item.drawing->size;
+            if (image->PreserveAspect() && node.rect.Width() > 0.0f && node.rect.Height() > 0.0f) {
+                const float scale = std::min(node.rect.Width() / box.x, node.rect.Height() / box.y);
+                const glm::vec2 size = box * scale;
+                item.rect = Rect::FromMinSize(node.rect.Center() - size * 0.5f, size);
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            item.kind = UiItemKind::Text;
+            item.text = &text->Layout(node.rect.Size());
+            const TextStyle style = text->Style();
+            item.bold = style.bold;
+            item.outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * node.alpha);
+            item.outlineWidth = style.outlineWidth;
+        } else {
+            continue;
+        }
+        list_.items.push_back(item);
+    }
+}
+
+void UiSystem::OnRender() {
+    UpdateLayout();
+    const float delta = Time::UnscaledDeltaTime();
+    // Scroll listeners run game code that may switch scroll views on and off.
+    scrollSnapshot_.assign(scrolls_.begin(), scrolls_.end());
+    for (const Ref<ScrollRect>& scroll : scrollSnapshot_) {
+        if (ScrollRect* live = scroll.Get(); live != nullptr && live->IsActiveAndEnabled()) {
+            live->Tick(delta);
+        }
+    }
+    for (OnScreenStickKnob* knob : knobs_) {
+        knob->Follow();
+    }
+    for (Selectable* selectable : selectables_) {
+        selectable->RefreshLook();
+    }
+}
+
+void UiSystem::OnSceneLoading() {
+    events_->Reset();
+}
+
+}  // namespace engine
