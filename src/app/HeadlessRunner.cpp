@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace app {
 
@@ -124,7 +126,22 @@ int HeadlessRunner::Run(engine::Engine& engine) {
 }
 
 bool PressButtonByName(const std::string& objectName) {
-    (void)objectName;
+    // The first active, interactable button or tick box of that name, in creation order.
+    for (const auto& object : engine::Engine::Current().GetWorld().Objects()) {
+        if (object->Name() != objectName || !object->ActiveInHierarchy() || object->IsDestroying()) {
+            continue;
+        }
+        if (auto* button = object->GetComponent<engine::Button>();
+            button != nullptr && button->IsInteractable()) {
+            button->Click();
+            return true;
+        }
+        if (auto* toggle = object->GetComponent<engine::Toggle>();
+            toggle != nullptr && toggle->IsInteractable()) {
+            toggle->Click();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -1,9 +1,11 @@
 #include "app/SceneList.h"
 
+#include "shell/intro/IntroScene.h"
+
 namespace app {
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
-    scenes.RegisterPlaceholder(0, "Intro");
+    scenes.Register(0, "Intro", shell::BuildIntroScene);
     scenes.RegisterPlaceholder(1, "Menu");
 }
 

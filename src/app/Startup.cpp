@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/SceneList.h"
+#include "app/GameContent.h"
 #include "engine/core/Services.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -48,7 +48,7 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
         services.urls = std::make_unique<engine::XdgUrlOpener>();
     }
     services.random = std::make_unique<engine::RandomSource>(options.seed.value_or(std::random_device{}()));
-    RegisterScenes(engine.Scenes());
+    RegisterGameContent(engine);
     return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
-#include "app/SceneList.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputSystem.h"
 #include "shell/keys/SettingsKeys.h"
@@ -35,8 +35,10 @@ SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
             }
         });
     }
-    if (options_.gameScenes) {
-        app::RegisterScenes(engine_->Scenes());
+    // Tests that build their own scenes still get the game's drawings and layers.
+    app::RegisterGameContent(*engine_);
+    if (!options_.gameScenes) {
+        engine_->Scenes().Clear();
     }
     engine_->SetSceneLoadedListener(
         [this](const engine::SceneEntry& entry) { loaded_.push_back(entry.name); });

@@ -8,25 +8,36 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
+namespace {
+
+// Engines in order of construction; the newest alive one is current, whatever order they die in.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+}  // namespace
 
 Engine::Engine() : calls_(time_), routines_(time_, sequence_), world_(time_, calls_, routines_) {
-    previous_ = current_;
-    current_ = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
+    // Shutdown callbacks reach this engine through Current(), so it is current while they run.
+    std::vector<Engine*>& engines = LiveEngines();
+    std::erase(engines, this);
+    engines.push_back(this);
     Shutdown();
-    current_ = previous_;
+    engines.pop_back();
 }
 
 Engine& Engine::Current() {
-    ENGINE_ASSERT(current_ != nullptr, "no engine is running");
-    return *current_;
+    ENGINE_ASSERT(!LiveEngines().empty(), "no engine is running");
+    return *LiveEngines().back();
 }
 
 bool Engine::HasCurrent() {
-    return current_ != nullptr;
+    return !LiveEngines().empty();
 }
 
 void Engine::RunFrame(float unscaledDelta) {

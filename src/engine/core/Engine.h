@@ -86,9 +86,6 @@ private:
     void EndFrame();
     void PerformLoad(const SceneEntry& entry);
 
-    static Engine* current_;
-    Engine* previous_ = nullptr;
-
     EngineServices services_;
     TimeState time_;
     uint64_t sequence_ = 1;

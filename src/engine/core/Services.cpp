@@ -73,6 +73,10 @@ const std::filesystem::path& Device::DataFolder() {
     return Current().dataFolder;
 }
 
+DisplaySettings& Display::Settings() {
+    return Current().display;
+}
+
 bool Device::OpenUrl(const std::string& url) {
     return Current().urls->Open(url);
 }

@@ -75,12 +75,15 @@ engine::Routine GameData::LoadData() {
 void GameData::LoadLocal(std::string_view text) {
     std::optional<SaveFileContents> contents = SaveFileContents::Read(text);
     if (!contents) {
-        engine::Log::Error("backup file " + SaveSystem::FilePath() +
-                           " is not readable JSON; starting from defaults");
+        engine::Log::Error(
+            "backup file " + SaveSystem::FilePath() +
+            " is not readable JSON; starting from defaults (a copy is kept as save.damaged.txt)");
+        SaveSystem::KeepDamaged(text);
         LoadDefault();
         return;
     }
     if (!contents->problems.empty()) {
+        SaveSystem::KeepDamaged(text);
         std::string summary;
         for (const std::string& problem : contents->problems) {
             summary += (summary.empty() ? "" : "; ") + problem;
@@ -120,6 +123,8 @@ void GameData::LoadDefault() {
     if (!engine::Settings::HasKey("ColorRed")) {
         WriteSeatDefaults();
         SetPlayerName();
+        // The first backup comes at once, so a fresh install has one from its first run on.
+        SaveData();
     }
 }
 

@@ -27,6 +27,12 @@ bool SaveSystem::Save(std::string_view text) {
     return engine::WriteWholeFileAtomic(FilePath(), text);
 }
 
+void SaveSystem::KeepDamaged(std::string_view text) {
+    if (!SAVE_FOLDER.empty()) {
+        engine::WriteWholeFileAtomic(SAVE_FOLDER + "/save.damaged.txt", text);
+    }
+}
+
 std::optional<std::string> SaveSystem::Load() {
     if (SAVE_FOLDER.empty()) {
         return std::nullopt;

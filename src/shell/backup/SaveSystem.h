@@ -15,6 +15,8 @@ public:
     static void Init();
     static bool Save(std::string_view text);
     static std::optional<std::string> Load();
+    // Keeps a damaged file's bytes beside it (save.damaged.txt) before anything replaces it.
+    static void KeepDamaged(std::string_view text);
     static std::string FilePath();
 };
 

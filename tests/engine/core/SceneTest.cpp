@@ -94,3 +94,20 @@ TEST_F(Scenes, RegisteringANameOrIndexTwiceIsAProgrammerError) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(Engines, TheNewestLiveEngineIsCurrentWhateverOrderTheyEnd) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(&Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Current(), second.get()) << "the older one ending changes nothing";
+    auto third = std::make_unique<Engine>();
+    third.reset();
+    EXPECT_EQ(&Engine::Current(), second.get());
+}
+
+}  // namespace
+}  // namespace engine::testing

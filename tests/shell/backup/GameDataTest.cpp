@@ -67,7 +67,10 @@ TEST_F(GameDataTest, FirstStartWritesTheSeatDefaultsAndNamesAfterThreeAndAHalfSe
         EXPECT_EQ(Store().GetInt("Tank" + word), 1);
         EXPECT_EQ(Store().GetString("NameColor" + word), "Player " + std::to_string(seat + 1));
     }
-    EXPECT_FALSE(std::filesystem::exists(File())) << "no file until the first save";
+    // The first-start defaults are backed up at once.
+    const auto json = nlohmann::json::parse(ReadFile());
+    EXPECT_EQ(json["JsonSaveNum"], 1);
+    EXPECT_EQ(json["JsonNamesAmountList"][0], "Player 1");
 }
 
 TEST_F(GameDataTest, AStoreThatHasSeatsGetsNothingAndThePlayTimeGoesOn) {
@@ -100,7 +103,7 @@ TEST_F(GameDataTest, ASaveWritesTheSixMembersInOrderAndTheNextStartRestoresThem)
     }
     EXPECT_EQ(members, (std::vector<std::string>{"JsonKeysList", "JsonAmountList", "JsonNamesKeysList",
                                                  "JsonNamesAmountList", "JsonMyPoints", "JsonSaveNum"}));
-    EXPECT_EQ(json["JsonSaveNum"], 2);
+    EXPECT_EQ(json["JsonSaveNum"], 3) << "the first-start save, then two";
     EXPECT_EQ(json["JsonKeysList"].size(), json["JsonAmountList"].size());
 
     // A reinstall: the store is empty, the file is there.
@@ -113,7 +116,7 @@ TEST_F(GameDataTest, ASaveWritesTheSixMembersInOrderAndTheNextStartRestoresThem)
     EXPECT_EQ(Store().GetFloat("CurPoints"), 17.5f);
     EXPECT_EQ(Store().GetInt("ColorRed"), 1);
     GameData::Instance->SaveData();
-    EXPECT_EQ(nlohmann::json::parse(ReadFile())["JsonSaveNum"], 3) << "the count goes on from the file";
+    EXPECT_EQ(nlohmann::json::parse(ReadFile())["JsonSaveNum"], 4) << "the count goes on from the file";
 }
 
 TEST_F(GameDataTest, PlayTimeCountsWholeSecondsOfUnpausedGameTime) {
@@ -196,6 +199,10 @@ TEST_F(GameDataTest, DamagedFilesAreRepairedAsFarAsTheyCanBe) {
         EXPECT_EQ(Store().GetString("NameColorRed"), c.name);
         EXPECT_EQ(Store().GetInt("ColorRed"), 1) << "seat defaults are in place";
         EXPECT_EQ(log.Count("backup file"), c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_EQ(engine::ReadWholeFile(folder_.Path() / "Saves" / "save.damaged.txt"), c.text)
+                << "the damaged bytes are kept";
+        }
         EXPECT_TRUE(GameData::Instance->timerGoing);
     }
 }
