@@ -1,10 +1,12 @@
 #include "app/SceneList.h"
 
 #include "shell/intro/IntroScene.h"
+#include "shell/placeholder/PlaceholderScene.h"
 
 namespace app {
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
+    scenes.SetPlaceholderBuilder(shell::BuildPlaceholderScene);
     scenes.Register(0, "Intro", shell::BuildIntroScene);
     scenes.RegisterPlaceholder(1, "Menu");
 }

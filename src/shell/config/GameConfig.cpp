@@ -59,7 +59,8 @@ int GameConfig::Apply(std::string_view jsonText, std::string_view origin) {
             adIsTest = value.get<bool>();
             ++taken;
         } else {
-            engine::Log::Warning(std::string(origin) + ": \"" + name + "\" is not a setting or has the wrong kind; ignored");
+            engine::Log::Warning(std::string(origin) + ": \"" + name +
+                                 "\" is not a setting or has the wrong kind; ignored");
         }
     }
     return taken;
@@ -69,7 +70,8 @@ const GameConfig& GameConfig::Get() {
     std::optional<GameConfig>& config = Current();
     if (!config) {
         GameConfig loaded = Defaults();
-        if (std::optional<std::string> shipped = engine::ReadWholeFile(engine::AssetFolder::Path("config.json"))) {
+        if (std::optional<std::string> shipped =
+                engine::ReadWholeFile(engine::AssetFolder::Path("config.json"))) {
             loaded.Apply(*shipped, "data/config.json");
         }
         if (engine::Engine::HasCurrent() && !engine::Device::DataFolder().empty()) {
@@ -83,6 +85,8 @@ const GameConfig& GameConfig::Get() {
     return *config;
 }
 
-void GameConfig::Set(GameConfig config) { Current() = std::move(config); }
+void GameConfig::Set(GameConfig config) {
+    Current() = std::move(config);
+}
 
 }  // namespace shell

@@ -10,7 +10,7 @@ namespace shell {
 // shipped data/config.json and then <data folder>/config.json can change any of them without a
 // rebuild. Unknown names and values of the wrong kind are logged and ignored.
 struct GameConfig {
-    std::string privacyPolicyUrl;   // the local page shipped in data/pages unless configured
+    std::string privacyPolicyUrl;  // the local page shipped in data/pages unless configured
     std::string storePageUrl;
     std::string socialPageRussianUrl;  // the social page shown to Russian-speaking players
     std::string socialPageUrl;         // the one shown to everyone else

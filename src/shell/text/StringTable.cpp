@@ -55,7 +55,7 @@ StringTable StringTable::Parse(std::string_view text, std::string_view origin) {
         }
         std::vector<std::string> cells;
         size_t start = 0;
-        for (size_t tab = line.find('\t'); ; tab = line.find('\t', start)) {
+        for (size_t tab = line.find('\t');; tab = line.find('\t', start)) {
             cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
             if (tab == std::string::npos) {
                 break;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+struct SceneEntry;
+}
+
+namespace shell {
+
+// A scene that is not built yet: its name, a "coming soon" card, the seats that would play it
+// (by the stored seat count, bots and colours) and the way back to the menu.
+void BuildPlaceholderScene(const engine::SceneEntry& entry);
+
+}  // namespace shell
