@@ -102,15 +102,7 @@ void Rigidbody2D::SetType(BodyType type) {
     if (record_->body == nullptr) {
         return;
     }
-    PhysicsWorld2D& world = *record_->world;
-    world.RequireUnlocked();
-    // Box2D drops the body's contacts; pairs that still touch after the next step carry on.
-    world.Contacts().SetRebuilding(true);
-    record_->body->SetType(type == BodyType::Dynamic     ? b2_dynamicBody
-                           : type == BodyType::Kinematic ? b2_kinematicBody
-                                                         : b2_staticBody);
-    world.Contacts().SetRebuilding(false);
-    world.ApplyMass(*record_);
+    record_->world->Retype(*record_, type);
 }
 
 void Rigidbody2D::SetMass(float mass) {

@@ -63,6 +63,46 @@ TEST_F(Collisions, ContactPointsAndNormalsAreSeenFromTheReceivingSide) {
     EXPECT_EQ(onGround.ownCollider.Get(), GameObject::Find("Ground")->GetComponent<Collider2D>());
 }
 
+TEST_F(Collisions, ATouchingPairCarriesOnThroughAReshape) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> reshape;
+    };
+    const Case cases[] = {
+        {"resized",
+         [](GameObject* ball) {
+             ball->GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+         }},
+        {"offset",
+         [](GameObject* ball) {
+             ball->GetComponent<CircleCollider2D>()->SetOffset({0.0f, -0.05f});
+         }},
+        {"rescaled",
+         [](GameObject* ball) {
+             ball->GetTransform().SetLocalScale({1.1f, 1.1f, 1.0f});
+         }},
+        {"made static and dynamic again",
+         [](GameObject* ball) {
+             ball->GetComponent<Rigidbody2D>()->SetType(BodyType::Static);
+             ball->GetComponent<Rigidbody2D>()->SetType(BodyType::Dynamic);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine_.LoadNow(0);
+        Physics2D::SetGravity({0.0f, -10.0f});
+        journal_.clear();
+        Wall("Ground", {0.0f, -0.5f}, {10.0f, 1.0f});
+        GameObject* ball = Ball("Ball", {0.0f, 0.5f});
+        Steps(3);
+        test.reshape(ball);
+        Steps(3);
+        EXPECT_EQ(Count("Ball CollisionEnter Ground"), 1);
+        EXPECT_EQ(Count("Ball CollisionExit Ground"), 0);
+        EXPECT_EQ(Count("Ball CollisionStay Ground"), 5);
+    }
+}
+
 TEST_F(Collisions, TheEnterCarriesTheSpeedOfTheImpact) {
     Physics2D::SetGravity({0.0f, 0.0f});
     Wall("Wall", {3.0f, 0.0f}, {1.0f, 10.0f});

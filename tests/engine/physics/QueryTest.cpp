@@ -71,6 +71,10 @@ TEST_F(Queries, OverlapBoxTakesItsAngle) {
 }
 
 TEST_F(Queries, ARaycastSkipsTheCollidersHoldingItsOrigin) {
+    // A capsule is a box and two circles: from its middle a ray would leave through one circle.
+    GameObject* capsule = Make("Capsule", {0.0f, 0.0f});
+    capsule->AddComponent<CapsuleCollider2D>(
+        CapsuleColliderDef{.size = {3.0f, 1.0f}, .direction = CapsuleDirection::Horizontal});
     GameObject* caster = Ball("Caster", {0.0f, 0.0f});
     Wall("Wall", {5.0f, 0.0f}, {1.0f, 4.0f});
     const RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -80,10 +84,13 @@ TEST_F(Queries, ARaycastSkipsTheCollidersHoldingItsOrigin) {
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
     EXPECT_NEAR(hit.fraction, 4.5f / Physics2D::kFarthest, 1e-6f);
-    // From outside, the caster's collider is an ordinary target.
-    const RaycastHit2D back = Physics2D::Raycast({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
-    EXPECT_EQ(back.collider, caster->GetComponent<Collider2D>());
-    EXPECT_NEAR(back.fraction, 0.25f, 1e-5f);
+    // From outside, the colliders around the origin are ordinary targets.
+    const auto back = Physics2D::RaycastAll({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].collider, capsule->GetComponent<Collider2D>());
+    EXPECT_NEAR(back[0].fraction, 0.15f, 1e-5f);
+    EXPECT_EQ(back[1].collider, caster->GetComponent<Collider2D>());
+    EXPECT_NEAR(back[1].fraction, 0.25f, 1e-5f);
 }
 
 TEST_F(Queries, RaycastAllHitsTriggersNearestFirstWithinItsLength) {

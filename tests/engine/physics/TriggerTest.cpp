@@ -69,6 +69,51 @@ TEST_F(Triggers, AKinematicTriggerMovedByPositionEntersStaysAndExits) {
     }
 }
 
+TEST_F(Triggers, ATriggerOnAMovingDynamicBodyMeetsEveryKind) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> equip;
+    };
+    const Case cases[] = {
+        {"static collider",
+         [](GameObject* target) {
+             target->AddComponent<BoxCollider2D>();
+         }},
+        {"static trigger",
+         [](GameObject* target) {
+             target->AddComponent<BoxCollider2D>(BoxColliderDef{.isTrigger = true});
+         }},
+        {"kinematic body",
+         [](GameObject* target) {
+             target->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+             target->AddComponent<CircleCollider2D>();
+         }},
+        {"dynamic body",
+         [](GameObject* target) {
+             target->AddComponent<Rigidbody2D>();
+             target->AddComponent<CircleCollider2D>();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine_.LoadNow(0);
+        journal_.clear();
+        GameObject* target = Make("Target", {0.0f, 0.0f});
+        test.equip(target);
+        Probe(target, "Target");
+        GameObject* carrier = Make("Carrier", {-3.0f, 0.0f});
+        carrier->AddComponent<Rigidbody2D>(Rigidbody2DDef{.velocity = {10.0f, 0.0f}});
+        GameObject* reach = Make("Reach", {-3.0f, 0.0f}, carrier);  // the carrier's only shape
+        reach->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f, .isTrigger = true});
+        Probe(reach, "Reach");
+        Steps(60);
+        EXPECT_EQ(Count("Reach TriggerEnter Target"), 1);
+        EXPECT_EQ(Count("Reach TriggerExit Target"), 1);
+        EXPECT_EQ(Count("Target TriggerEnter Reach"), 1);
+        EXPECT_EQ(Count("Target TriggerExit Reach"), 1);
+    }
+}
+
 TEST_F(Triggers, SwitchingAColliderOffInsideATriggerReportsExitAfterTheNextStep) {
     struct Case {
         const char* name;

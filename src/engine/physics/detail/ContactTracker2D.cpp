@@ -12,9 +12,7 @@ ContactTracker2D::ContactTracker2D(const LayerMatrix& layers, EventDispatcher2D&
     : layers_(layers), events_(events) {}
 
 bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) {
-        return false;
-    }
+    // Contacts with a trigger only tell the trigger pass which pairs are near; the pass decides.
     return layers_.Collides(RecordOf(fixtureA)->layer, RecordOf(fixtureB)->layer);
 }
 
@@ -62,6 +60,9 @@ glm::vec2 ContactTracker2D::RelativeVelocity(const Pair& pair, const b2Contact& 
 }
 
 void ContactTracker2D::BeginContact(b2Contact* contact) {
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        return;
+    }
     ColliderRecord& a = *RecordOf(contact->GetFixtureA());
     ColliderRecord& b = *RecordOf(contact->GetFixtureB());
     const uint64_t key = PairKey(a, b);
@@ -78,6 +79,9 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker2D::EndContact(b2Contact* contact) {
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        return;
+    }
     ColliderRecord& a = *RecordOf(contact->GetFixtureA());
     ColliderRecord& b = *RecordOf(contact->GetFixtureB());
     auto found = index_.find(PairKey(a, b));

@@ -14,9 +14,9 @@ class EventDispatcher2D;
 class LayerMatrix;
 struct ColliderRecord;
 
-// Box2D's contact filter and listener. The filter applies the layer matrix and keeps triggers out of
-// Box2D's contacts (the engine finds trigger pairs itself). The listener folds fixture contacts into
-// collider pairs: a pair touches while any of its fixture contacts does.
+// Box2D's contact filter and listener. The filter applies the layer matrix. The listener folds
+// fixture contacts into collider pairs, a pair touching while any of its fixture contacts does;
+// contacts with a trigger are left to the trigger pass.
 class ContactTracker2D final : public b2ContactFilter, public b2ContactListener {
 public:
     ContactTracker2D(const LayerMatrix& layers, EventDispatcher2D& events);

@@ -33,6 +33,7 @@ PhysicsWorld2D::PhysicsWorld2D() : contacts_(layers_, events_), triggers_(layers
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    still_.Clear();
     // Components that outlive the system (an engine torn down without callbacks) must not reach back.
     for (BodyRecord* record : bodies_) {
         record->world = nullptr;
@@ -45,7 +46,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         record->body = nullptr;
         record->fixtures.clear();
         record->ownBody.reset();
-        record->listIndex = kNotListed;
+        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
     }
 }
 
@@ -73,21 +74,21 @@ void PhysicsWorld2D::RequireUnlocked() const {
 }
 
 template <class Record>
-void PhysicsWorld2D::List(std::vector<Record*>& list, Record& record) {
-    record.listIndex = list.size();
+void PhysicsWorld2D::List(std::vector<Record*>& list, Record& record, size_t Record::*index) {
+    record.*index = list.size();
     list.push_back(&record);
 }
 
 template <class Record>
-void PhysicsWorld2D::Unlist(std::vector<Record*>& list, Record& record) {
-    if (record.listIndex == kNotListed) {
+void PhysicsWorld2D::Unlist(std::vector<Record*>& list, Record& record, size_t Record::*index) {
+    if (record.*index == kNotListed) {
         return;
     }
     Record* last = list.back();
-    list[record.listIndex] = last;
-    last->listIndex = record.listIndex;
+    list[record.*index] = last;
+    last->*index = record.*index;
     list.pop_back();
-    record.listIndex = kNotListed;
+    record.*index = kNotListed;
 }
 
 void PhysicsWorld2D::CreateBody(Rigidbody2D& rigidbody) {
@@ -113,13 +114,16 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rigidbody) {
     record.body = world_->CreateBody(&bodyDef);
     record.world = this;
     record.owner = &rigidbody;
+    record.object = &rigidbody.GetGameObject();
+    record.transform = &transform;
+    record.layer = record.object->Layer();
     record.syncedVersion = transform.Version();
     record.writtenPosition = pose.position;
     record.writtenAngle = pose.angle;
     record.stepped = false;
     record.moving = record.turning = false;
     record.restoreVelocity = record.restoreAngularVelocity = false;
-    List(bodies_, record);
+    List(bodies_, record, &BodyRecord::listIndex);
     // Colliders already in the world below this object are its shapes from now on.
     for (Collider2D* collider : rigidbody.GetGameObject().GetComponentsInChildren<Collider2D>()) {
         const ColliderRecord& colliderRecord = *collider->record_;
@@ -146,7 +150,7 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rigidbody) {
     world_->DestroyBody(record.body);
     record.body = nullptr;
     record.world = nullptr;
-    Unlist(bodies_, record);
+    Unlist(bodies_, record, &BodyRecord::listIndex);
 }
 
 void PhysicsWorld2D::ApplyMass(BodyRecord& record) {
@@ -168,6 +172,22 @@ void PhysicsWorld2D::ApplyMass(BodyRecord& record) {
     record.body->SetMassData(&data);
 }
 
+void PhysicsWorld2D::Retype(BodyRecord& record, BodyType type) {
+    RequireUnlocked();
+    const b2BodyType kind = ToB2(type);
+    contacts_.SetRebuilding(true);
+    record.body->SetType(kind);
+    contacts_.SetRebuilding(false);
+    for (ColliderRecord* collider : record.colliders) {
+        if (kind == b2_dynamicBody) {
+            still_.Remove(*collider);
+        } else {
+            still_.Add(*collider);
+        }
+    }
+    ApplyMass(record);
+}
+
 void PhysicsWorld2D::AttachCollider(Collider2D& collider) {
     ColliderRecord& record = *collider.record_;
     if (record.world != nullptr) {
@@ -176,7 +196,7 @@ void PhysicsWorld2D::AttachCollider(Collider2D& collider) {
     RequireUnlocked();
     record.owner = &collider;
     Place(collider, nullptr);
-    List(colliders_, record);
+    List(colliders_, record, &ColliderRecord::listIndex);
 }
 
 void PhysicsWorld2D::DetachCollider(Collider2D& collider) {
@@ -187,7 +207,7 @@ void PhysicsWorld2D::DetachCollider(Collider2D& collider) {
     RequireUnlocked();
     triggers_.EndPairsOf(record);
     Unplace(record);  // Box2D's end-of-contact calls queue the collision exits
-    Unlist(colliders_, record);
+    Unlist(colliders_, record, &ColliderRecord::listIndex);
 }
 
 void PhysicsWorld2D::RebuildCollider(Collider2D& collider, const Rigidbody2D* leaving) {
@@ -232,6 +252,15 @@ void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
     record.trigger = collider.IsTrigger();
     record.body->colliders.push_back(&record);
     BuildFixtures(collider);
+    if (record.body->body->GetType() != b2_dynamicBody) {
+        still_.Add(record);
+    }
+    if (!record.onBodyObject || !record.HasRigidbody()) {
+        List(loose_, record, &ColliderRecord::looseIndex);
+    }
+    if (record.trigger) {
+        List(triggerColliders_, record, &ColliderRecord::triggerIndex);
+    }
     record.syncedVersion = object.GetTransform().Version();
     if (record.HasRigidbody()) {
         ApplyMass(*record.body);
@@ -239,6 +268,9 @@ void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
 }
 
 void PhysicsWorld2D::Unplace(ColliderRecord& record) {
+    still_.Remove(record);
+    Unlist(loose_, record, &ColliderRecord::looseIndex);
+    Unlist(triggerColliders_, record, &ColliderRecord::triggerIndex);
     BodyRecord* body = record.body;
     for (b2Fixture* fixture : record.fixtures) {
         body->body->DestroyFixture(fixture);
@@ -301,7 +333,8 @@ void PhysicsWorld2D::OnFixedStep(float step) {
     SyncBeforeStep(step);
     world_->Step(step, kVelocityIterations, kPositionIterations);
     SyncAfterStep();
-    triggers_.Pass(*world_, colliders_, stepCount_);
+    still_.Update();
+    triggers_.Pass(triggerColliders_, still_, stepCount_);
     contacts_.CollectStepEvents();
     events_.DeliverStep();
 }
@@ -319,9 +352,12 @@ void PhysicsWorld2D::SyncBeforeStep(float step) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         SyncBody(*bodies_[i], step);
     }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        SyncCollider(*colliders_[i]);
+    for (size_t i = 0; i < loose_.size(); ++i) {
+        SyncCollider(*loose_[i]);
     }
+    // Box2D pairs up what was teleported, refiltered or retyped only after its next solve, a step
+    // late; pairing it now lets such changes show in the coming step.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
@@ -329,7 +365,18 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
     if (!body.IsEnabled()) {
         return;
     }
-    Transform& transform = record.owner->GetTransform();
+    if (record.object->Layer() != record.layer) {
+        record.layer = record.object->Layer();
+        for (ColliderRecord* collider : record.colliders) {
+            if (collider->onBodyObject) {
+                collider->layer = record.layer;
+                for (b2Fixture* fixture : collider->fixtures) {
+                    fixture->Refilter();
+                }
+            }
+        }
+    }
+    Transform& transform = *record.transform;
     const uint64_t version = transform.Version();
     if (version != record.syncedVersion) {
         record.syncedVersion = version;
@@ -372,6 +419,17 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
         record.turnTarget = PlanarPose::Nearest(body.GetAngle(), record.turnTarget);
         body.SetAngularVelocity((record.turnTarget - body.GetAngle()) * inverseStep);
     }
+    if (body.GetType() == b2_dynamicBody && (record.moving || record.turning)) {
+        // Undo in advance what gravity and drag will do to the move in this step.
+        const float drag = 1.0f + step * body.GetLinearDamping();
+        if (record.moving) {
+            const b2Vec2 gravity = step * body.GetGravityScale() * world_->GetGravity();
+            body.SetLinearVelocity(drag * body.GetLinearVelocity() - gravity);
+        }
+        if (record.turning) {
+            body.SetAngularVelocity((1.0f + step * body.GetAngularDamping()) * body.GetAngularVelocity());
+        }
+    }
 }
 
 void PhysicsWorld2D::SyncCollider(ColliderRecord& record) {
@@ -382,9 +440,6 @@ void PhysicsWorld2D::SyncCollider(ColliderRecord& record) {
         for (b2Fixture* fixture : record.fixtures) {
             fixture->Refilter();
         }
-    }
-    if (record.onBodyObject && record.HasRigidbody()) {
-        return;  // moves, and is rescaled, with its body
     }
     const Transform& transform = object.GetTransform();
     const uint64_t version = transform.Version();
@@ -448,13 +503,13 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     if (position == record.writtenPosition && angle == record.writtenAngle) {
         return;
     }
-    Transform& transform = record.owner->GetTransform();
+    Transform& transform = *record.transform;
     if (!(position == record.writtenPosition)) {
         const float z = transform.Position().z;
         transform.SetPosition({position.x, position.y, z});
     }
     if (angle != record.writtenAngle) {
-        PlanarPose::SetAngle(transform, angle);
+        PlanarPose::SetAngle(transform, angle, body.GetTransform().q);
     }
     record.writtenPosition = position;
     record.writtenAngle = angle;
@@ -482,6 +537,7 @@ void PhysicsWorld2D::ResetWorld() {
     events_.DropAll();
     contacts_.Clear();
     triggers_.Clear();
+    still_.Clear();
     for (BodyRecord* record : bodies) {
         Rigidbody2DDef& def = record->owner->def_;
         def.velocity = ToGlm(record->body->GetLinearVelocity());
@@ -496,10 +552,12 @@ void PhysicsWorld2D::ResetWorld() {
         record->ownBody.reset();
         record->body = nullptr;
         record->world = nullptr;
-        record->listIndex = kNotListed;
+        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
     }
     bodies_.clear();
     colliders_.clear();
+    loose_.clear();
+    triggerColliders_.clear();
     world_.reset();
     MakeWorld();
     layers_.Reset();

@@ -12,11 +12,13 @@
 #include "engine/physics/detail/ContactTracker2D.h"
 #include "engine/physics/detail/EventDispatcher2D.h"
 #include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/NonDynamicPairs2D.h"
 #include "engine/physics/detail/TriggerTracker2D.h"
 
 namespace engine {
 class Collider2D;
 class Rigidbody2D;
+enum class BodyType;
 }  // namespace engine
 
 namespace engine::physics2d {
@@ -45,7 +47,6 @@ public:
     ContactTracker2D& Contacts() { return contacts_; }
     LayerMatrix& Layers() { return layers_; }
     void LayersChanged() { layersChanged_ = true; }
-    const std::vector<ColliderRecord*>& Colliders() const { return colliders_; }
     uint64_t StepCount() const { return stepCount_; }
     // Every change to the Box2D world goes through here first.
     void RequireUnlocked() const;
@@ -53,6 +54,8 @@ public:
     void CreateBody(Rigidbody2D& rigidbody);
     void DestroyBody(Rigidbody2D& rigidbody);
     void ApplyMass(BodyRecord& record);
+    // Box2D drops the body's contacts when its kind changes; pairs still touching carry on.
+    void Retype(BodyRecord& record, BodyType type);
     // A collider enters the world on the body above it, or on a static body of its own.
     void AttachCollider(Collider2D& collider);
     // It leaves: its pairs end.
@@ -78,17 +81,20 @@ private:
     void SyncAfterStep();
     void WriteBack(BodyRecord& record);
     template <class Record>
-    static void List(std::vector<Record*>& list, Record& record);
+    static void List(std::vector<Record*>& list, Record& record, size_t Record::*index);
     template <class Record>
-    static void Unlist(std::vector<Record*>& list, Record& record);
+    static void Unlist(std::vector<Record*>& list, Record& record, size_t Record::*index);
 
     std::unique_ptr<b2World> world_;
     LayerMatrix layers_;
     EventDispatcher2D events_;
     ContactTracker2D contacts_;
     TriggerTracker2D triggers_;
+    NonDynamicPairs2D still_;
     std::vector<BodyRecord*> bodies_;
     std::vector<ColliderRecord*> colliders_;
+    std::vector<ColliderRecord*> loose_;  // lone colliders and children of bodies, synced on their own
+    std::vector<ColliderRecord*> triggerColliders_;
     uint64_t stepCount_ = 0;
     bool layersChanged_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -36,13 +37,20 @@ struct PlanarPose {
     }
 
     // Turns the transform to the angle about z, keeping any tilt about x and y.
-    static void SetAngle(Transform& transform, float angle) {
+    static void SetAngle(Transform& transform, float angle) { SetAngle(transform, angle, b2Rot(angle)); }
+
+    // The same with the angle's sine and cosine at hand, as a body has them.
+    static void SetAngle(Transform& transform, float angle, const b2Rot& turn) {
         const glm::quat current = transform.Rotation();
-        const glm::vec3 z(0.0f, 0.0f, 1.0f);
         if (IsPlanar(current)) {
-            transform.SetRotation(glm::angleAxis(angle, z));
+            // Half the angle from its cosine and sine; either sign of the quaternion is the same turn.
+            const float w = std::sqrt(std::max(0.0f, 0.5f * (1.0f + turn.c)));
+            const glm::quat planar =
+                w > 1e-4f ? glm::quat(w, 0.0f, 0.0f, turn.s / (2.0f * w)) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
+            transform.SetRotation(planar);
         } else {
-            transform.SetRotation(current * glm::angleAxis(angle - AngleOf(current), z));
+            transform.SetRotation(current *
+                                  glm::angleAxis(angle - AngleOf(current), glm::vec3(0.0f, 0.0f, 1.0f)));
         }
     }
 

@@ -12,7 +12,9 @@
 
 namespace engine {
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics2d {
@@ -20,12 +22,21 @@ namespace engine::physics2d {
 class PhysicsWorld2D;
 struct ColliderRecord;
 
+struct TreeEntry {
+    ColliderRecord* record;
+    b2Fixture* fixture;
+    int32 proxy;
+};
+
 inline constexpr size_t kNotListed = std::numeric_limits<size_t>::max();
 
 // The Box2D side of a body: a Rigidbody2D's, or the static body a lone collider stands on.
 struct BodyRecord {
     PhysicsWorld2D* world = nullptr;  // set while the Box2D body exists
     Rigidbody2D* owner = nullptr;     // none for a lone collider's static body
+    GameObject* object = nullptr;     // the owner's, kept at hand for the per-step sync
+    Transform* transform = nullptr;
+    int layer = 0;  // the object's layer when its colliders last took it
     b2Body* body = nullptr;
     std::vector<ColliderRecord*> colliders;
     size_t listIndex = kNotListed;
@@ -57,9 +68,15 @@ struct ColliderRecord {
     bool trigger = false;
     bool onBodyObject = true;  // on the body's own object, not a child of it
     size_t listIndex = kNotListed;
+    size_t looseIndex = kNotListed;    // in the list of colliders synced on their own
+    size_t triggerIndex = kNotListed;  // in the list of triggers
     uint64_t syncedVersion = 0;
     glm::vec2 bakedScale{1.0f};
     b2Transform bakedPose;  // the collider's frame in its body's frame
+    // Membership of the broad phase of kinematic and static fixtures, one entry per fixture.
+    size_t treeIndex = kNotListed;
+    std::vector<TreeEntry> treeEntries;
+    b2Transform treePose;
 
     bool HasRigidbody() const { return body != nullptr && ownBody == nullptr; }
 };

@@ -4,6 +4,8 @@
 
 #include "engine/physics/detail/EventDispatcher2D.h"
 #include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/NonDynamicPairs2D.h"
+#include "engine/physics/detail/OverlapTest.h"
 #include "engine/physics/detail/Records.h"
 
 namespace engine::physics2d {
@@ -11,25 +13,33 @@ namespace engine::physics2d {
 TriggerTracker2D::TriggerTracker2D(const LayerMatrix& layers, EventDispatcher2D& events)
     : layers_(layers), events_(events) {}
 
-void TriggerTracker2D::Pass(const b2World& world, const std::vector<ColliderRecord*>& colliders,
+void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, const NonDynamicPairs2D& still,
                             uint64_t step) {
-    broadPhase_ = &world.GetContactManager().m_broadPhase;
     step_ = step;
     for (ColliderRecord* record : colliders) {
         if (!record->trigger || record->fixtures.empty() || !record->body->body->IsEnabled()) {
             continue;
         }
-        trigger_ = record;
-        for (const b2Fixture* fixture : record->fixtures) {
-            fixture_ = fixture;
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                child_ = child;
-                box_ = fixture->GetAABB(child);
-                broadPhase_->Query(this, box_);
+        ColliderRecord& trigger = *record;
+        const b2Body& body = *trigger.body->body;
+        for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+            const b2Contact& contact = *edge->contact;
+            const b2Fixture* a = contact.GetFixtureA();
+            const b2Fixture* b = contact.GetFixtureB();
+            if (RecordOf(a) == &trigger) {
+                Consider(trigger, *a, contact.GetChildIndexA(), *b, contact.GetChildIndexB());
+            } else if (RecordOf(b) == &trigger) {
+                Consider(trigger, *b, contact.GetChildIndexB(), *a, contact.GetChildIndexA());
             }
         }
     }
-    trigger_ = nullptr;
+    still.ForEachPair([this](const TreeEntry& a, const TreeEntry& b) {
+        // Seen from the trigger, the one made first when both are.
+        const bool aLeads = a.record->trigger && (!b.record->trigger || a.record->serial < b.record->serial);
+        const TreeEntry& lead = aLeads ? a : b;
+        const TreeEntry& other = aLeads ? b : a;
+        Consider(*lead.record, *lead.fixture, 0, *other.fixture, 0);
+    });
     for (uint32_t slot : order_) {
         Pair& pair = pairs_[slot];
         if (!pair.live) {
@@ -52,34 +62,28 @@ void TriggerTracker2D::Pass(const b2World& world, const std::vector<ColliderReco
     }
 }
 
-bool TriggerTracker2D::QueryCallback(int32 proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_->GetUserData(proxyId));
-    const b2Fixture* fixture = proxy->fixture;
-    ColliderRecord& other = *RecordOf(fixture);
-    ColliderRecord& trigger = *trigger_;
-    if (&other == &trigger || fixture->GetBody() == fixture_->GetBody()) {
-        return true;
+void TriggerTracker2D::Consider(ColliderRecord& trigger, const b2Fixture& own, int32 ownChild,
+                                const b2Fixture& other, int32 otherChild) {
+    ColliderRecord& candidate = *RecordOf(&other);
+    if (&candidate == &trigger || other.GetBody() == own.GetBody() || !own.GetBody()->IsEnabled() ||
+        !other.GetBody()->IsEnabled()) {
+        return;
     }
     // Two triggers meet in the pass of the one made first.
-    if (other.trigger && other.serial < trigger.serial) {
-        return true;
+    if (candidate.trigger && candidate.serial < trigger.serial) {
+        return;
     }
-    if (!trigger.HasRigidbody() && !other.HasRigidbody()) {
-        return true;
+    if (!trigger.HasRigidbody() && !candidate.HasRigidbody()) {
+        return;
     }
-    if (!layers_.Collides(trigger.layer, other.layer) || !b2TestOverlap(box_, proxy->aabb)) {
-        return true;
+    if (!layers_.Collides(trigger.layer, candidate.layer) ||
+        !b2TestOverlap(own.GetAABB(ownChild), other.GetAABB(otherChild))) {
+        return;
     }
-    const uint64_t key = PairKey(trigger, other);
-    auto found = index_.find(key);
-    if (found != index_.end() && pairs_[found->second].seen == step_) {
-        return true;
+    if (OverlapTest::Shapes(*own.GetShape(), ownChild, own.GetBody()->GetTransform(), *other.GetShape(),
+                            otherChild, other.GetBody()->GetTransform())) {
+        Found(trigger, candidate, PairKey(trigger, candidate));
     }
-    if (b2TestOverlap(fixture_->GetShape(), child_, fixture->GetShape(), proxy->childIndex,
-                      fixture_->GetBody()->GetTransform(), fixture->GetBody()->GetTransform())) {
-        Found(trigger, other, key);
-    }
-    return true;
 }
 
 void TriggerTracker2D::Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key) {

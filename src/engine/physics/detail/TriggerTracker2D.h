@@ -10,23 +10,23 @@ namespace engine::physics2d {
 
 class EventDispatcher2D;
 class LayerMatrix;
+class NonDynamicPairs2D;
 struct ColliderRecord;
 
-// Finds trigger pairs after each step: the broad-phase neighbours of every trigger, then an exact
-// overlap test. Box2D alone reports sensors only against dynamic bodies; here every pair counts in
-// which one collider belongs to a Rigidbody2D, whatever the body kinds, trigger against trigger too.
+// Finds trigger pairs after each step, with an exact overlap test at the positions the step left.
+// Pairs with a dynamic body come from Box2D's contacts (Box2D keeps one for every pair whose boxes
+// meet); pairs of kinematic and static bodies, which Box2D never pairs, from a broad phase of those.
+// Every pair counts in which one collider belongs to a Rigidbody2D, whatever the body kinds,
+// trigger against trigger too.
 class TriggerTracker2D {
 public:
     TriggerTracker2D(const LayerMatrix& layers, EventDispatcher2D& events);
 
     // Pairs found for the first time enter, pairs found again stay, pairs not found exit.
-    void Pass(const b2World& world, const std::vector<ColliderRecord*>& colliders, uint64_t step);
+    void Pass(const std::vector<ColliderRecord*>& colliders, const NonDynamicPairs2D& still, uint64_t step);
     // The collider leaves the world: its pairs exit now (delivered with the next step's events).
     void EndPairsOf(const ColliderRecord& record);
     void Clear();
-
-    // Broad-phase callback.
-    bool QueryCallback(int32 proxyId);
 
 private:
     struct Pair {
@@ -38,6 +38,8 @@ private:
         bool entered = false;
     };
 
+    void Consider(ColliderRecord& trigger, const b2Fixture& own, int32 ownChild, const b2Fixture& other,
+                  int32 otherChild);
     void Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key);
     void Release(uint32_t slot);
 
@@ -48,13 +50,6 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_;
     std::unordered_map<uint64_t, uint32_t> index_;
-
-    // The query in progress.
-    const b2BroadPhase* broadPhase_ = nullptr;
-    ColliderRecord* trigger_ = nullptr;
-    const b2Fixture* fixture_ = nullptr;
-    int32 child_ = 0;
-    b2AABB box_{};
     uint64_t step_ = 0;
 };
 
