@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Log.h"
+
+namespace engine::physics2d {
+
+// Checks of scene data for colliders and bodies: what is wrong is logged once, with the value
+// that is used instead, and the game goes on.
+class DefCheck {
+public:
+    // A size that must be a positive number; below `least` it is raised to it.
+    static float Size(float value, float fallback, float least, std::string_view what) {
+        if (!std::isfinite(value)) {
+            Log::Warning(std::string(what) + " is not a number; using " + std::to_string(fallback));
+            return fallback;
+        }
+        if (value < least) {
+            Log::Warning(std::string(what) + " " + std::to_string(value) + " is too small; using " +
+                         std::to_string(least));
+            return least;
+        }
+        return value;
+    }
+
+    static float NonNegative(float value, float fallback, std::string_view what) {
+        if (!std::isfinite(value) || value < 0.0f) {
+            Log::Warning(std::string(what) + " " + std::to_string(value) + " must be 0 or more; using " +
+                         std::to_string(fallback));
+            return fallback;
+        }
+        return value;
+    }
+
+    static float Finite(float value, float fallback, std::string_view what) {
+        if (!std::isfinite(value)) {
+            Log::Warning(std::string(what) + " is not a number; using " + std::to_string(fallback));
+            return fallback;
+        }
+        return value;
+    }
+
+    static glm::vec2 Finite(const glm::vec2& value, std::string_view what) {
+        if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
+            Log::Warning(std::string(what) + " is not a number; using (0, 0)");
+            return glm::vec2(0.0f);
+        }
+        return value;
+    }
+};
+
+}  // namespace engine::physics2d

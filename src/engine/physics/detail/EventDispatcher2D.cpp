@@ -1,0 +1,178 @@
+#include "engine/physics/detail/EventDispatcher2D.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Records.h"
+
+namespace engine::physics2d {
+
+namespace {
+
+bool Receives(const GameObject& object) {
+    return object.ActiveInHierarchy() && !object.IsDestroying();
+}
+
+bool IsCollision(EventKind kind) {
+    return kind == EventKind::CollisionEnter || kind == EventKind::CollisionStay ||
+           kind == EventKind::CollisionExit;
+}
+
+bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
+    return event.a == &record || event.b == &record;
+}
+
+}  // namespace
+
+PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
+    PhysicsEvent event;
+    event.kind = kind;
+    event.a = &a;
+    event.b = &b;
+    if (a.HasRigidbody()) {
+        event.aBody = a.body->owner;
+    }
+    if (b.HasRigidbody()) {
+        event.bBody = b.body->owner;
+    }
+    return event;
+}
+
+void EventDispatcher2D::QueueExit(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
+    pending_.exits.push_back(Make(kind, a, b));
+}
+
+void EventDispatcher2D::AddCollision(EventKind kind, ColliderRecord& a, ColliderRecord& b,
+                                     const glm::vec2& relativeVelocity, uint32_t firstPoint,
+                                     uint32_t pointCount) {
+    PhysicsEvent event = Make(kind, a, b);
+    event.relativeVelocity = relativeVelocity;
+    event.firstPoint = firstPoint;
+    event.pointCount = pointCount;
+    pending_.collisions.push_back(event);
+}
+
+void EventDispatcher2D::AddTrigger(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
+    pending_.triggers.push_back(Make(kind, a, b));
+}
+
+void EventDispatcher2D::DeliverStep() {
+    if (muted_) {
+        DropAll();
+        return;
+    }
+    std::swap(pending_, delivering_);
+    Deliver(delivering_.exits, delivering_.points);
+    Deliver(delivering_.collisions, delivering_.points);
+    Deliver(delivering_.triggers, delivering_.points);
+    delivering_.Clear();
+}
+
+void EventDispatcher2D::DeliverInvolving(const ColliderRecord& record) {
+    std::vector<PhysicsEvent> involved;
+    std::erase_if(pending_.exits, [&](const PhysicsEvent& event) {
+        if (Names(event, record)) {
+            involved.push_back(event);
+            return true;
+        }
+        return false;
+    });
+    // Enters and stays only wait between a step and its delivery, when no game code runs.
+    std::erase_if(pending_.collisions, [&](const PhysicsEvent& event) { return Names(event, record); });
+    std::erase_if(pending_.triggers, [&](const PhysicsEvent& event) { return Names(event, record); });
+    if (!muted_) {
+        Deliver(involved, pending_.points);
+    }
+}
+
+void EventDispatcher2D::DropAll() {
+    pending_.Clear();
+}
+
+void EventDispatcher2D::Deliver(const std::vector<PhysicsEvent>& events,
+                                const std::vector<ContactPoint2D>& points) {
+    for (const PhysicsEvent& event : events) {
+        DeliverSide(event, points, true);
+        DeliverSide(event, points, false);
+    }
+}
+
+void EventDispatcher2D::DeliverSide(const PhysicsEvent& event, const std::vector<ContactPoint2D>& points,
+                                    bool ownIsA) {
+    const ColliderRecord& own = ownIsA ? *event.a : *event.b;
+    const ColliderRecord& other = ownIsA ? *event.b : *event.a;
+    GameObject& ownObject = own.owner->GetGameObject();
+    Rigidbody2D* ownBody = (ownIsA ? event.aBody : event.bBody).Get();
+    GameObject* bodyObject = ownBody != nullptr ? &ownBody->GetGameObject() : nullptr;
+    if (bodyObject == &ownObject) {
+        bodyObject = nullptr;
+    }
+    if (!Receives(ownObject) && (bodyObject == nullptr || !Receives(*bodyObject))) {
+        return;
+    }
+    Collision2D* collision = nullptr;
+    if (IsCollision(event.kind)) {
+        if (scratch_.size() <= depth_) {
+            scratch_.emplace_back();
+        }
+        collision = &scratch_[depth_];
+        collision->collider = other.owner;
+        collision->ownCollider = own.owner;
+        collision->gameObject = &other.owner->GetGameObject();
+        collision->rigidbody = ownIsA ? event.bBody : event.aBody;
+        collision->relativeVelocity = ownIsA ? event.relativeVelocity : -event.relativeVelocity;
+        collision->contacts.clear();
+        for (uint32_t i = 0; i < event.pointCount; ++i) {
+            ContactPoint2D point = points[event.firstPoint + i];
+            if (ownIsA) {
+                point.normal = -point.normal;
+            }
+            collision->contacts.push_back(point);
+        }
+    }
+    ++depth_;
+    CallComponents(ownObject, event.kind, *other.owner, collision);
+    if (bodyObject != nullptr) {
+        CallComponents(*bodyObject, event.kind, *other.owner, collision);
+    }
+    --depth_;
+}
+
+void EventDispatcher2D::CallComponents(GameObject& target, EventKind kind, Collider2D& other,
+                                       const Collision2D* collision) {
+    // Callbacks may add components or switch the object off; index afresh and re-check each time.
+    for (size_t i = 0; i < target.Components().size(); ++i) {
+        if (!Receives(target)) {
+            return;
+        }
+        Component& component = *target.Components()[i];
+        if (!component.IsActiveAndEnabled()) {
+            continue;
+        }
+        switch (kind) {
+            case EventKind::CollisionEnter:
+                component.OnCollisionEnter2D(*collision);
+                break;
+            case EventKind::CollisionStay:
+                component.OnCollisionStay2D(*collision);
+                break;
+            case EventKind::CollisionExit:
+                component.OnCollisionExit2D(*collision);
+                break;
+            case EventKind::TriggerEnter:
+                component.OnTriggerEnter2D(other);
+                break;
+            case EventKind::TriggerStay:
+                component.OnTriggerStay2D(other);
+                break;
+            case EventKind::TriggerExit:
+                component.OnTriggerExit2D(other);
+                break;
+        }
+    }
+}
+
+}  // namespace engine::physics2d

@@ -1,0 +1,572 @@
+#include "engine/physics/detail/PhysicsWorld2D.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PlanarPose.h"
+#include "engine/physics/detail/Records.h"
+#include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/platform/Log.h"
+
+namespace engine::physics2d {
+
+namespace {
+
+b2BodyType ToB2(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() : contacts_(layers_, events_), triggers_(layers_, events_) {
+    MakeWorld();
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    still_.Clear();
+    // Components that outlive the system (an engine torn down without callbacks) must not reach back.
+    for (BodyRecord* record : bodies_) {
+        record->world = nullptr;
+        record->body = nullptr;
+        record->colliders.clear();
+        record->listIndex = kNotListed;
+    }
+    for (ColliderRecord* record : colliders_) {
+        record->world = nullptr;
+        record->body = nullptr;
+        record->fixtures.clear();
+        record->ownBody.reset();
+        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
+    }
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+    Engine& engine = Engine::Current();
+    if (auto* world = engine.GetSystem<PhysicsWorld2D>()) {
+        return *world;
+    }
+    return *engine.AddSystem(std::make_unique<PhysicsWorld2D>());
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Find() {
+    return Engine::HasCurrent() ? Engine::Current().GetSystem<PhysicsWorld2D>() : nullptr;
+}
+
+void PhysicsWorld2D::MakeWorld() {
+    world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    world_->SetContactFilter(&contacts_);
+    world_->SetContactListener(&contacts_);
+    world_->SetAllowSleeping(true);  // each body says whether it may sleep; by default it may not
+}
+
+void PhysicsWorld2D::RequireUnlocked() const {
+    ENGINE_ASSERT(!world_->IsLocked(), "the 2D physics world was changed while it was stepping");
+}
+
+template <class Record>
+void PhysicsWorld2D::List(std::vector<Record*>& list, Record& record, size_t Record::*index) {
+    record.*index = list.size();
+    list.push_back(&record);
+}
+
+template <class Record>
+void PhysicsWorld2D::Unlist(std::vector<Record*>& list, Record& record, size_t Record::*index) {
+    if (record.*index == kNotListed) {
+        return;
+    }
+    Record* last = list.back();
+    list[record.*index] = last;
+    last->*index = record.*index;
+    list.pop_back();
+    record.*index = kNotListed;
+}
+
+void PhysicsWorld2D::CreateBody(Rigidbody2D& rigidbody) {
+    RequireUnlocked();
+    BodyRecord& record = *rigidbody.record_;
+    const Rigidbody2DDef& def = rigidbody.def_;
+    Transform& transform = rigidbody.GetTransform();
+    const PlanarPose pose = PlanarPose::Of(transform);
+    b2BodyDef bodyDef;
+    bodyDef.type = ToB2(def.type);
+    bodyDef.position = pose.position;
+    bodyDef.angle = pose.angle;
+    bodyDef.linearVelocity = physics2d::ToB2(def.velocity);
+    bodyDef.angularVelocity = glm::radians(def.angularVelocity);
+    bodyDef.linearDamping = def.linearDrag;
+    bodyDef.angularDamping = def.angularDrag;
+    bodyDef.allowSleep = def.canSleep;
+    bodyDef.fixedRotation = def.freezeRotation;
+    bodyDef.bullet = def.continuous;
+    bodyDef.enabled = rigidbody.Live();
+    bodyDef.gravityScale = def.gravityScale;
+    bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+    record.body = world_->CreateBody(&bodyDef);
+    record.world = this;
+    record.owner = &rigidbody;
+    record.object = &rigidbody.GetGameObject();
+    record.transform = &transform;
+    record.layer = record.object->Layer();
+    record.syncedVersion = transform.Version();
+    record.writtenPosition = pose.position;
+    record.writtenAngle = pose.angle;
+    record.stepped = false;
+    record.moving = record.turning = false;
+    record.restoreVelocity = record.restoreAngularVelocity = false;
+    List(bodies_, record, &BodyRecord::listIndex);
+    // Colliders already in the world below this object are its shapes from now on.
+    for (Collider2D* collider : rigidbody.GetGameObject().GetComponentsInChildren<Collider2D>()) {
+        const ColliderRecord& colliderRecord = *collider->record_;
+        if (colliderRecord.world != nullptr && colliderRecord.body != &record &&
+            collider->GetComponentInParent<Rigidbody2D>() == &rigidbody) {
+            RebuildCollider(*collider);
+        }
+    }
+    ApplyMass(record);
+}
+
+void PhysicsWorld2D::DestroyBody(Rigidbody2D& rigidbody) {
+    BodyRecord& record = *rigidbody.record_;
+    if (record.body == nullptr) {
+        return;
+    }
+    RequireUnlocked();
+    // Shapes whose collider stays move to the next body up, or stand on their own.
+    const std::vector<ColliderRecord*> attached = record.colliders;
+    for (ColliderRecord* collider : attached) {
+        RebuildCollider(*collider->owner, &rigidbody);
+    }
+    ENGINE_ASSERT(record.colliders.empty(), "a body was destroyed with colliders still on it");
+    world_->DestroyBody(record.body);
+    record.body = nullptr;
+    record.world = nullptr;
+    Unlist(bodies_, record, &BodyRecord::listIndex);
+}
+
+void PhysicsWorld2D::ApplyMass(BodyRecord& record) {
+    if (record.owner == nullptr || record.body->GetType() != b2_dynamicBody) {
+        return;
+    }
+    // Box2D spreads density over the shapes; the engine gives the body its mass as a whole.
+    record.body->ResetMassData();
+    b2MassData data;
+    record.body->GetMassData(&data);
+    const float mass = record.owner->def_.mass;
+    if (data.mass > 0.0f) {
+        data.I *= mass / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0.125f * mass;  // as a disc of radius 0.5
+    }
+    data.mass = mass;
+    record.body->SetMassData(&data);
+}
+
+void PhysicsWorld2D::Retype(BodyRecord& record, BodyType type) {
+    RequireUnlocked();
+    const b2BodyType kind = ToB2(type);
+    contacts_.SetRebuilding(true);
+    record.body->SetType(kind);
+    contacts_.SetRebuilding(false);
+    for (ColliderRecord* collider : record.colliders) {
+        if (kind == b2_dynamicBody) {
+            still_.Remove(*collider);
+        } else {
+            still_.Add(*collider);
+        }
+    }
+    ApplyMass(record);
+}
+
+void PhysicsWorld2D::AttachCollider(Collider2D& collider) {
+    ColliderRecord& record = *collider.record_;
+    if (record.world != nullptr) {
+        return;
+    }
+    RequireUnlocked();
+    record.owner = &collider;
+    Place(collider, nullptr);
+    List(colliders_, record, &ColliderRecord::listIndex);
+}
+
+void PhysicsWorld2D::DetachCollider(Collider2D& collider) {
+    ColliderRecord& record = *collider.record_;
+    if (record.world == nullptr) {
+        return;
+    }
+    RequireUnlocked();
+    triggers_.EndPairsOf(record);
+    Unplace(record);  // Box2D's end-of-contact calls queue the collision exits
+    Unlist(colliders_, record, &ColliderRecord::listIndex);
+}
+
+void PhysicsWorld2D::RebuildCollider(Collider2D& collider, const Rigidbody2D* leaving) {
+    ColliderRecord& record = *collider.record_;
+    if (record.world == nullptr) {
+        return;
+    }
+    RequireUnlocked();
+    contacts_.SetRebuilding(true);
+    Unplace(record);
+    contacts_.SetRebuilding(false);
+    Place(collider, leaving);
+}
+
+void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
+    ColliderRecord& record = *collider.record_;
+    GameObject& object = collider.GetGameObject();
+    Rigidbody2D* rigidbody = collider.GetComponentInParent<Rigidbody2D>();
+    if (rigidbody != nullptr && rigidbody == leaving) {
+        GameObject* above = leaving->GetGameObject().Parent();
+        rigidbody = above != nullptr ? above->GetComponentInParent<Rigidbody2D>() : nullptr;
+    }
+    if (rigidbody != nullptr) {
+        BodyRecord& body = rigidbody->EnsureBody();
+        record.body = &body;
+        record.onBodyObject = &rigidbody->GetGameObject() == &object;
+    } else {
+        const PlanarPose pose = PlanarPose::Of(object.GetTransform());
+        record.ownBody = std::make_unique<BodyRecord>();
+        b2BodyDef bodyDef;
+        bodyDef.type = b2_staticBody;
+        bodyDef.position = pose.position;
+        bodyDef.angle = pose.angle;
+        bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(record.ownBody.get());
+        record.ownBody->body = world_->CreateBody(&bodyDef);
+        record.ownBody->world = this;
+        record.body = record.ownBody.get();
+        record.onBodyObject = true;
+    }
+    record.world = this;
+    record.layer = object.Layer();
+    record.trigger = collider.IsTrigger();
+    record.body->colliders.push_back(&record);
+    BuildFixtures(collider);
+    if (record.body->body->GetType() != b2_dynamicBody) {
+        still_.Add(record);
+    }
+    if (!record.onBodyObject || !record.HasRigidbody()) {
+        List(loose_, record, &ColliderRecord::looseIndex);
+    }
+    if (record.trigger) {
+        List(triggerColliders_, record, &ColliderRecord::triggerIndex);
+    }
+    record.syncedVersion = object.GetTransform().Version();
+    if (record.HasRigidbody()) {
+        ApplyMass(*record.body);
+    }
+}
+
+void PhysicsWorld2D::Unplace(ColliderRecord& record) {
+    still_.Remove(record);
+    Unlist(loose_, record, &ColliderRecord::looseIndex);
+    Unlist(triggerColliders_, record, &ColliderRecord::triggerIndex);
+    BodyRecord* body = record.body;
+    for (b2Fixture* fixture : record.fixtures) {
+        body->body->DestroyFixture(fixture);
+    }
+    record.fixtures.clear();
+    std::erase(body->colliders, &record);
+    record.body = nullptr;
+    if (record.ownBody != nullptr) {
+        world_->DestroyBody(record.ownBody->body);
+        record.ownBody.reset();
+    } else {
+        ApplyMass(*body);
+    }
+    record.world = nullptr;
+}
+
+void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
+    ColliderRecord& record = *collider.record_;
+    const Transform& transform = collider.GetTransform();
+    const glm::vec2 scale = PlanarPose::ScaleOf(transform);
+    b2Transform pose;
+    pose.SetIdentity();
+    if (!record.onBodyObject) {
+        const b2Transform body = PlanarPose::Of(record.body->owner->GetTransform()).ToB2();
+        pose = b2MulT(body, PlanarPose::Of(transform).ToB2());
+    }
+    record.bakedScale = scale;
+    record.bakedPose = pose;
+    ShapeSet shapes;
+    collider.AddShapes(shapes, scale);
+    const ShapeBuilder::Pieces pieces = ShapeBuilder::Build(shapes, pose);
+    if (pieces.Empty()) {
+        Log::Warning("collider of \"" + collider.GetGameObject().Name() +
+                     "\" has no area at its size and scale; it touches nothing");
+    }
+    const PhysicsMaterial2D& material = collider.Material();
+    b2FixtureDef fixtureDef;
+    fixtureDef.friction = material.friction;
+    fixtureDef.restitution = material.bounciness;
+    fixtureDef.density = record.trigger ? 0.0f : 1.0f;  // triggers add no mass
+    fixtureDef.isSensor = record.trigger;
+    fixtureDef.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+    auto add = [&](const b2Shape& shape) {
+        fixtureDef.shape = &shape;
+        record.fixtures.push_back(record.body->body->CreateFixture(&fixtureDef));
+    };
+    for (const b2CircleShape& shape : pieces.circles) {
+        add(shape);
+    }
+    for (const b2PolygonShape& shape : pieces.polygons) {
+        add(shape);
+    }
+    for (const b2EdgeShape& shape : pieces.edges) {
+        add(shape);
+    }
+}
+
+void PhysicsWorld2D::OnFixedStep(float step) {
+    ++stepCount_;
+    SyncBeforeStep(step);
+    world_->Step(step, kVelocityIterations, kPositionIterations);
+    SyncAfterStep();
+    still_.Update();
+    triggers_.Pass(triggerColliders_, still_, stepCount_);
+    contacts_.CollectStepEvents();
+    events_.DeliverStep();
+}
+
+void PhysicsWorld2D::SyncBeforeStep(float step) {
+    if (layersChanged_) {
+        layersChanged_ = false;
+        for (ColliderRecord* record : colliders_) {
+            for (b2Fixture* fixture : record->fixtures) {
+                fixture->Refilter();
+            }
+        }
+    }
+    // Syncing can create bodies (a collider moved under one) and so grow the lists; index afresh.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        SyncBody(*bodies_[i], step);
+    }
+    for (size_t i = 0; i < loose_.size(); ++i) {
+        SyncCollider(*loose_[i]);
+    }
+    // Box2D pairs up what was teleported, refiltered or retyped only after its next solve, a step
+    // late; pairing it now lets such changes show in the coming step.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
+    b2Body& body = *record.body;
+    if (!body.IsEnabled()) {
+        return;
+    }
+    if (record.object->Layer() != record.layer) {
+        record.layer = record.object->Layer();
+        for (ColliderRecord* collider : record.colliders) {
+            if (collider->onBodyObject) {
+                collider->layer = record.layer;
+                for (b2Fixture* fixture : collider->fixtures) {
+                    fixture->Refilter();
+                }
+            }
+        }
+    }
+    Transform& transform = *record.transform;
+    const uint64_t version = transform.Version();
+    if (version != record.syncedVersion) {
+        record.syncedVersion = version;
+        const PlanarPose pose = PlanarPose::Of(transform);
+        if (record.stepped && body.GetType() == b2_kinematicBody) {
+            // Swept over the step, so it pushes bodies and triggers see it where it ends up.
+            if (!record.moving && !(pose.position == body.GetPosition())) {
+                record.moving = true;
+                record.moveTarget = pose.position;
+            }
+            if (!record.turning &&
+                std::abs(PlanarPose::Nearest(body.GetAngle(), pose.angle) - body.GetAngle()) > 1e-6f) {
+                record.turning = true;
+                record.turnTarget = pose.angle;
+            }
+        } else {
+            body.SetTransform(pose.position, pose.angle);
+        }
+        const glm::vec2 scale = PlanarPose::ScaleOf(transform);
+        const std::vector<ColliderRecord*> attached = record.colliders;
+        for (ColliderRecord* collider : attached) {
+            if (collider->onBodyObject && collider->bakedScale != scale) {
+                RebuildCollider(*collider->owner);
+            }
+        }
+    }
+    const float inverseStep = 1.0f / step;
+    if (record.moving) {
+        if (!record.restoreVelocity) {
+            record.keptVelocity = body.GetLinearVelocity();
+            record.restoreVelocity = true;
+        }
+        body.SetLinearVelocity(inverseStep * (record.moveTarget - body.GetPosition()));
+    }
+    if (record.turning) {
+        if (!record.restoreAngularVelocity) {
+            record.keptAngularVelocity = body.GetAngularVelocity();
+            record.restoreAngularVelocity = true;
+        }
+        record.turnTarget = PlanarPose::Nearest(body.GetAngle(), record.turnTarget);
+        body.SetAngularVelocity((record.turnTarget - body.GetAngle()) * inverseStep);
+    }
+    if (body.GetType() == b2_dynamicBody && (record.moving || record.turning)) {
+        // Undo in advance what gravity and drag will do to the move in this step.
+        const float drag = 1.0f + step * body.GetLinearDamping();
+        if (record.moving) {
+            const b2Vec2 gravity = step * body.GetGravityScale() * world_->GetGravity();
+            body.SetLinearVelocity(drag * body.GetLinearVelocity() - gravity);
+        }
+        if (record.turning) {
+            body.SetAngularVelocity((1.0f + step * body.GetAngularDamping()) * body.GetAngularVelocity());
+        }
+    }
+}
+
+void PhysicsWorld2D::SyncCollider(ColliderRecord& record) {
+    Collider2D& collider = *record.owner;
+    GameObject& object = collider.GetGameObject();
+    if (object.Layer() != record.layer) {
+        record.layer = object.Layer();
+        for (b2Fixture* fixture : record.fixtures) {
+            fixture->Refilter();
+        }
+    }
+    const Transform& transform = object.GetTransform();
+    const uint64_t version = transform.Version();
+    if (version == record.syncedVersion) {
+        return;
+    }
+    record.syncedVersion = version;
+    const Rigidbody2D* above = collider.GetComponentInParent<Rigidbody2D>();
+    const Rigidbody2D* current = record.HasRigidbody() ? record.body->owner : nullptr;
+    const glm::vec2 scale = PlanarPose::ScaleOf(transform);
+    if (above != current || scale != record.bakedScale) {
+        RebuildCollider(collider);
+        return;
+    }
+    if (!record.HasRigidbody()) {
+        const PlanarPose pose = PlanarPose::Of(transform);
+        record.body->body->SetTransform(pose.position, pose.angle);
+        return;
+    }
+    // A child of its body: rebuilt when it moved against the body.
+    const b2Transform body = PlanarPose::Of(record.body->owner->GetTransform()).ToB2();
+    const b2Transform pose = b2MulT(body, PlanarPose::Of(transform).ToB2());
+    const float tolerance = 1e-5f;
+    if (b2DistanceSquared(pose.p, record.bakedPose.p) > tolerance * tolerance ||
+        std::abs(pose.q.GetAngle() - record.bakedPose.q.GetAngle()) > tolerance) {
+        RebuildCollider(collider);
+    }
+}
+
+void PhysicsWorld2D::SyncAfterStep() {
+    for (BodyRecord* record : bodies_) {
+        b2Body& body = *record->body;
+        if (!body.IsEnabled()) {
+            continue;
+        }
+        if (body.GetType() == b2_kinematicBody && (record->moving || record->turning)) {
+            // Land exactly where asked, not a rounding error away.
+            body.SetTransform(record->moving ? record->moveTarget : body.GetPosition(),
+                              record->turning ? record->turnTarget : body.GetAngle());
+        }
+        if (record->restoreVelocity) {
+            body.SetLinearVelocity(record->keptVelocity);
+            record->restoreVelocity = false;
+        }
+        if (record->restoreAngularVelocity) {
+            body.SetAngularVelocity(record->keptAngularVelocity);
+            record->restoreAngularVelocity = false;
+        }
+        record->moving = record->turning = false;
+        record->stepped = true;
+        if (body.GetType() != b2_staticBody) {
+            WriteBack(*record);
+        }
+    }
+}
+
+void PhysicsWorld2D::WriteBack(BodyRecord& record) {
+    const b2Body& body = *record.body;
+    const b2Vec2 position = body.GetPosition();
+    const float angle = body.GetAngle();
+    if (position == record.writtenPosition && angle == record.writtenAngle) {
+        return;
+    }
+    Transform& transform = *record.transform;
+    if (!(position == record.writtenPosition)) {
+        const float z = transform.Position().z;
+        transform.SetPosition({position.x, position.y, z});
+    }
+    if (angle != record.writtenAngle) {
+        PlanarPose::SetAngle(transform, angle, body.GetTransform().q);
+    }
+    record.writtenPosition = position;
+    record.writtenAngle = angle;
+    record.syncedVersion = transform.Version();
+    for (ColliderRecord* collider : record.colliders) {
+        if (!collider->onBodyObject) {
+            collider->syncedVersion = collider->owner->GetTransform().Version();
+        }
+    }
+}
+
+void PhysicsWorld2D::OnSceneUnloading() {
+    events_.SetMuted(true);
+}
+
+void PhysicsWorld2D::OnSceneLoading() {
+    ResetWorld();
+    events_.SetMuted(false);
+}
+
+void PhysicsWorld2D::ResetWorld() {
+    // What is left is persistent; it moves into the new scene's world with its motion.
+    const std::vector<BodyRecord*> bodies = bodies_;
+    const std::vector<ColliderRecord*> colliders = colliders_;
+    events_.DropAll();
+    contacts_.Clear();
+    triggers_.Clear();
+    still_.Clear();
+    for (BodyRecord* record : bodies) {
+        Rigidbody2DDef& def = record->owner->def_;
+        def.velocity = ToGlm(record->body->GetLinearVelocity());
+        def.angularVelocity = glm::degrees(record->body->GetAngularVelocity());
+        record->body = nullptr;
+        record->world = nullptr;
+        record->colliders.clear();
+        record->listIndex = kNotListed;
+    }
+    for (ColliderRecord* record : colliders) {
+        record->fixtures.clear();
+        record->ownBody.reset();
+        record->body = nullptr;
+        record->world = nullptr;
+        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
+    }
+    bodies_.clear();
+    colliders_.clear();
+    loose_.clear();
+    triggerColliders_.clear();
+    world_.reset();
+    MakeWorld();
+    layers_.Reset();
+    for (BodyRecord* record : bodies) {
+        CreateBody(*record->owner);
+    }
+    for (ColliderRecord* record : colliders) {
+        AttachCollider(*record->owner);
+    }
+}
+
+}  // namespace engine::physics2d

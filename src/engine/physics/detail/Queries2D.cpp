@@ -1,0 +1,284 @@
+#include "engine/physics/detail/Queries2D.h"
+
+#include <box2d/b2_distance.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/detail/PhysicsWorld2D.h"
+#include "engine/physics/detail/Records.h"
+
+namespace engine::physics2d {
+
+namespace {
+
+constexpr float kFarthest = 10000.0f;
+// Box2D gives a long ray's hit point only to a few digits; such hits are cast again up close.
+constexpr float kRefineBeyond = 100.0f;
+
+template <class Visit>
+struct ProxyQuery {
+    const b2BroadPhase& broadPhase;
+    Visit visit;
+    bool QueryCallback(int32 proxyId) {
+        visit(*static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId)));
+        return true;
+    }
+};
+
+template <class Visit>
+void ForEachProxy(const b2World& world, const b2AABB& box, Visit visit) {
+    ProxyQuery<Visit> query{world.GetContactManager().m_broadPhase, visit};
+    world.GetContactManager().m_broadPhase.Query(&query, box);
+}
+
+bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
+    return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
+}
+
+bool Contains(const ColliderRecord& record, const b2Vec2& point) {
+    for (const b2Fixture* fixture : record.fixtures) {
+        if (fixture->TestPoint(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Collider2D*> NearestFirst(std::vector<ColliderRecord*>& found, const glm::vec2& center) {
+    struct Keyed {
+        float distance;
+        uint32_t serial;
+        Collider2D* collider;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(found.size());
+    for (ColliderRecord* record : found) {
+        const glm::vec3 p = record->owner->GetTransform().Position();
+        const glm::vec2 d = glm::vec2(p.x, p.y) - center;
+        keyed.push_back({glm::dot(d, d), record->serial, record->owner});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.serial < b.serial;
+    });
+    std::vector<Collider2D*> colliders;
+    colliders.reserve(keyed.size());
+    for (const Keyed& entry : keyed) {
+        colliders.push_back(entry.collider);
+    }
+    return colliders;
+}
+
+struct Hit {
+    ColliderRecord* record;
+    RaycastHit2D hit;
+};
+
+// Keeps each collider's nearest hit, nearest collider first.
+std::vector<RaycastHit2D> Ordered(std::vector<Hit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        return a.hit.fraction != b.hit.fraction ? a.hit.fraction < b.hit.fraction
+                                                : a.record->serial < b.record->serial;
+    });
+    std::vector<RaycastHit2D> result;
+    std::vector<const ColliderRecord*> seen;
+    for (const Hit& entry : hits) {
+        if (std::find(seen.begin(), seen.end(), entry.record) == seen.end()) {
+            seen.push_back(entry.record);
+            result.push_back(entry.hit);
+        }
+    }
+    return result;
+}
+
+bool Direction(const glm::vec2& direction, float distance, glm::vec2& unit, float& length) {
+    const float magnitude = glm::length(direction);
+    if (!(magnitude > 0.0f) || !std::isfinite(magnitude) || !(distance > 0.0f)) {
+        return false;
+    }
+    unit = direction / magnitude;
+    length = std::min(distance, kFarthest);
+    return true;
+}
+
+// Remembers which colliders hold the origin, each asked once per query.
+class OriginCheck {
+public:
+    explicit OriginCheck(const b2Vec2& origin) : origin_(origin) {}
+    bool Holds(const ColliderRecord& record) {
+        for (const auto& [known, holds] : answers_) {
+            if (known == &record) {
+                return holds;
+            }
+        }
+        const bool holds = Contains(record, origin_);
+        answers_.emplace_back(&record, holds);
+        return holds;
+    }
+
+private:
+    b2Vec2 origin_;
+    std::vector<std::pair<const ColliderRecord*, bool>> answers_;
+};
+
+class RayCollector final : public b2RayCastCallback {
+public:
+    RayCollector(const b2Vec2& origin, uint32_t layerMask) : layerMask_(layerMask), origin_(origin) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        ColliderRecord& record = *RecordOf(fixture);
+        if (!OnLayers(record, layerMask_) || origin_.Holds(record)) {
+            return -1.0f;
+        }
+        RaycastHit2D hit;
+        hit.collider = record.owner;
+        hit.point = ToGlm(point);
+        hit.normal = ToGlm(normal);
+        hit.fraction = fraction;
+        hits.push_back({&record, hit});
+        fixtures.push_back(fixture);
+        return 1.0f;
+    }
+
+    std::vector<Hit> hits;
+    std::vector<b2Fixture*> fixtures;
+
+private:
+    uint32_t layerMask_;
+    OriginCheck origin_;
+};
+
+}  // namespace
+
+std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transform& pose,
+                                            const glm::vec2& center, uint32_t layerMask) const {
+    const b2World& world = world_.Box2D();
+    b2AABB box;
+    shape.ComputeAABB(&box, pose, 0);
+    std::vector<ColliderRecord*> found;
+    ForEachProxy(world, box, [&](const b2FixtureProxy& proxy) {
+        ColliderRecord& record = *RecordOf(proxy.fixture);
+        if (std::find(found.begin(), found.end(), &record) != found.end() || !OnLayers(record, layerMask) ||
+            !b2TestOverlap(box, proxy.aabb)) {
+            return;
+        }
+        if (b2TestOverlap(&shape, 0, proxy.fixture->GetShape(), proxy.childIndex, pose,
+                          proxy.fixture->GetBody()->GetTransform())) {
+            found.push_back(&record);
+        }
+    });
+    return NearestFirst(found, center);
+}
+
+std::vector<Collider2D*> Queries2D::OverlapPoint(const glm::vec2& point, uint32_t layerMask) const {
+    const b2Vec2 at = ToB2(point);
+    b2AABB box;
+    box.lowerBound = at - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = at + b2Vec2(b2_epsilon, b2_epsilon);
+    std::vector<ColliderRecord*> found;
+    ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
+        ColliderRecord& record = *RecordOf(proxy.fixture);
+        if (std::find(found.begin(), found.end(), &record) == found.end() && OnLayers(record, layerMask) &&
+            proxy.fixture->TestPoint(at)) {
+            found.push_back(&record);
+        }
+    });
+    return NearestFirst(found, point);
+}
+
+std::vector<RaycastHit2D> Queries2D::Raycast(const glm::vec2& origin, const glm::vec2& direction,
+                                             float distance, uint32_t layerMask) const {
+    glm::vec2 unit;
+    float length;
+    if (!Direction(direction, distance, unit, length)) {
+        return {};
+    }
+    const b2Vec2 from = ToB2(origin);
+    RayCollector collector(from, layerMask);
+    world_.Box2D().RayCast(&collector, from, ToB2(origin + unit * length));
+    for (size_t i = 0; i < collector.hits.size(); ++i) {
+        RaycastHit2D& hit = collector.hits[i].hit;
+        hit.distance = hit.fraction * length;
+        if (length > kRefineBeyond) {
+            b2RayCastInput input{from, ToB2(origin + unit * (hit.distance + 1.0f)), 1.0f};
+            b2RayCastOutput output;
+            if (collector.fixtures[i]->RayCast(&output, input, 0)) {
+                hit.distance = output.fraction * (hit.distance + 1.0f);
+                hit.normal = ToGlm(output.normal);
+            }
+        }
+        hit.point = origin + unit * hit.distance;
+        hit.centroid = hit.point;
+        hit.fraction = hit.distance / length;
+    }
+    return Ordered(collector.hits);
+}
+
+std::vector<RaycastHit2D> Queries2D::CircleCast(const glm::vec2& origin, float radius,
+                                                const glm::vec2& direction, float distance,
+                                                uint32_t layerMask) const {
+    glm::vec2 unit;
+    float length;
+    if (!Direction(direction, distance, unit, length) || !(radius > 0.0f)) {
+        return {};
+    }
+    const b2Vec2 from = ToB2(origin);
+    const b2Vec2 translation = ToB2(unit * length);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    const b2Transform start(from, b2Rot(0.0f));
+    b2AABB box;
+    box.lowerBound = b2Min(from, from + translation) - b2Vec2(radius, radius);
+    box.upperBound = b2Max(from, from + translation) + b2Vec2(radius, radius);
+    OriginCheck holdsOrigin(from);
+    std::vector<Hit> hits;
+    ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
+        ColliderRecord& record = *RecordOf(proxy.fixture);
+        if (!OnLayers(record, layerMask) || holdsOrigin.Holds(record)) {
+            return;
+        }
+        const b2Shape& shape = *proxy.fixture->GetShape();
+        const b2Transform& pose = proxy.fixture->GetBody()->GetTransform();
+        RaycastHit2D hit;
+        hit.collider = record.owner;
+        if (b2TestOverlap(&shape, proxy.childIndex, &circle, 0, pose, start)) {
+            b2DistanceInput input;
+            input.proxyA.Set(&shape, proxy.childIndex);
+            input.proxyB.Set(&circle, 0);
+            input.transformA = pose;
+            input.transformB = start;
+            input.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            hit.point = ToGlm(output.pointA);
+            const glm::vec2 away = origin - hit.point;
+            hit.normal = glm::length(away) > 1e-6f ? glm::normalize(away) : -unit;
+            hit.centroid = origin;
+            hits.push_back({&record, hit});
+            return;
+        }
+        b2ShapeCastInput input;
+        input.proxyA.Set(&shape, proxy.childIndex);
+        input.proxyB.Set(&circle, 0);
+        input.transformA = pose;
+        input.transformB = start;
+        input.translationB = translation;
+        b2ShapeCastOutput output;
+        if (b2ShapeCast(&output, &input)) {
+            hit.fraction = output.lambda;
+            hit.distance = output.lambda * length;
+            hit.point = ToGlm(output.point);
+            hit.normal = ToGlm(output.normal);
+            hit.centroid = origin + unit * hit.distance;
+            hits.push_back({&record, hit});
+        }
+    });
+    return Ordered(hits);
+}
+
+}  // namespace engine::physics2d

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+}  // namespace engine
+
+namespace engine::physics2d {
+
+class PhysicsWorld2D;
+struct ColliderRecord;
+
+struct TreeEntry {
+    ColliderRecord* record;
+    b2Fixture* fixture;
+    int32 proxy;
+};
+
+inline constexpr size_t kNotListed = std::numeric_limits<size_t>::max();
+
+// The Box2D side of a body: a Rigidbody2D's, or the static body a lone collider stands on.
+struct BodyRecord {
+    PhysicsWorld2D* world = nullptr;  // set while the Box2D body exists
+    Rigidbody2D* owner = nullptr;     // none for a lone collider's static body
+    GameObject* object = nullptr;     // the owner's, kept at hand for the per-step sync
+    Transform* transform = nullptr;
+    int layer = 0;  // the object's layer when its colliders last took it
+    b2Body* body = nullptr;
+    std::vector<ColliderRecord*> colliders;
+    size_t listIndex = kNotListed;
+    uint64_t syncedVersion = 0;  // the transform version the body last agreed with
+    bool stepped = false;        // before its first step a transform write teleports even a kinematic body
+    bool moving = false;         // a position target for the coming step
+    bool turning = false;        // a rotation target for the coming step
+    b2Vec2 moveTarget{0.0f, 0.0f};
+    float turnTarget = 0.0f;  // radians
+    b2Vec2 keptVelocity{0.0f, 0.0f};
+    float keptAngularVelocity = 0.0f;
+    bool restoreVelocity = false;
+    bool restoreAngularVelocity = false;
+    b2Vec2 writtenPosition{0.0f, 0.0f};
+    float writtenAngle = 0.0f;
+    b2Vec2 pendingVelocity{0.0f, 0.0f};  // the body's motion kept over a world reset
+    float pendingAngularVelocity = 0.0f;
+};
+
+// The Box2D side of a collider while it is in the world.
+struct ColliderRecord {
+    PhysicsWorld2D* world = nullptr;  // set while its fixtures exist
+    Collider2D* owner = nullptr;
+    BodyRecord* body = nullptr;           // the body its fixtures hang on
+    std::unique_ptr<BodyRecord> ownBody;  // for a collider without a Rigidbody2D
+    std::vector<b2Fixture*> fixtures;
+    uint32_t serial = 0;  // creation order; breaks ties in every ordering the engine promises
+    int layer = 0;
+    bool trigger = false;
+    bool onBodyObject = true;  // on the body's own object, not a child of it
+    size_t listIndex = kNotListed;
+    size_t looseIndex = kNotListed;    // in the list of colliders synced on their own
+    size_t triggerIndex = kNotListed;  // in the list of triggers
+    uint64_t syncedVersion = 0;
+    glm::vec2 bakedScale{1.0f};
+    b2Transform bakedPose;  // the collider's frame in its body's frame
+    // Membership of the broad phase of kinematic and static fixtures, one entry per fixture.
+    size_t treeIndex = kNotListed;
+    std::vector<TreeEntry> treeEntries;
+    b2Transform treePose;
+
+    bool HasRigidbody() const { return body != nullptr && ownBody == nullptr; }
+};
+
+inline ColliderRecord* RecordOf(const b2Fixture* fixture) {
+    return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+inline BodyRecord* RecordOf(const b2Body* body) {
+    return reinterpret_cast<BodyRecord*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+}
+
+inline uint64_t PairKey(const ColliderRecord& a, const ColliderRecord& b) {
+    const uint32_t low = a.serial < b.serial ? a.serial : b.serial;
+    const uint32_t high = a.serial < b.serial ? b.serial : a.serial;
+    return (uint64_t(low) << 32) | high;
+}
+
+inline b2Vec2 ToB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+
+inline glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+}  // namespace engine::physics2d

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/EdgeCollider2D.h"
+
+namespace engine::testing {
+namespace {
+
+class Queries : public PhysicsTest {
+protected:
+    Collider2D* Circle(const std::string& name, const glm::vec2& position, float radius, int layer = 0,
+                       bool trigger = false) {
+        GameObject* object = Make(name, position);
+        object->SetLayer(layer);
+        return object->AddComponent<CircleCollider2D>(
+            CircleColliderDef{.radius = radius, .isTrigger = trigger});
+    }
+
+    static std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
+        std::vector<std::string> names;
+        for (const Collider2D* collider : colliders) {
+            names.push_back(collider->Name());
+        }
+        return names;
+    }
+
+    static std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+        std::vector<std::string> names;
+        for (const RaycastHit2D& hit : hits) {
+            names.push_back(hit.collider->Name());
+        }
+        return names;
+    }
+};
+
+using Names_ = std::vector<std::string>;
+
+TEST_F(Queries, OverlapsComeNearestFirstThenInCreationOrder) {
+    Circle("Far", {3.0f, 0.0f}, 0.5f);
+    Circle("TieSecond", {0.0f, -2.0f}, 0.5f);
+    Circle("Near", {1.0f, 0.0f}, 0.5f);
+    Circle("TieFirst", {0.0f, 2.0f}, 0.5f);  // made later, but "TieSecond" was made first
+    Circle("Outside", {9.0f, 0.0f}, 0.5f);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 3.0f)),
+              (Names_{"Near", "TieSecond", "TieFirst", "Far"}));
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 3.0f)->Name(), "Near");
+    EXPECT_EQ(Physics2D::OverlapCircle({20.0f, 0.0f}, 1.0f), nullptr);
+}
+
+TEST_F(Queries, OverlapsFilterByLayerAndNeverSeeSwitchedOffColliders) {
+    Circle("Player", {0.0f, 0.0f}, 0.5f, 8);
+    Circle("Item", {0.5f, 0.0f}, 0.5f, 9, true);
+    Collider2D* off = Circle("Off", {0.2f, 0.0f}, 0.5f, 8);
+    off->SetEnabled(false);
+    Circle("Hidden", {0.3f, 0.0f}, 0.5f, 8)->GetGameObject().SetActive(false);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f)), (Names_{"Player", "Item"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.0f, 1u << 9)), Names_{"Item"});
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.7f, 0.0f})), (Names_{"Item"}));
+    off->SetEnabled(true);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.15f, 0.0f}, 1u << 8)), (Names_{"Off", "Player"}));
+}
+
+TEST_F(Queries, OverlapBoxTakesItsAngle) {
+    Circle("Corner", {1.2f, 1.2f}, 0.1f);
+    // An upright 2 x 2 box reaches (1, 1); turned by 45 degrees its corner points along the axes.
+    EXPECT_TRUE(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {2.0f, 2.0f}).empty());
+    GameObject::Find("Corner")->GetTransform().SetPosition({1.35f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_TRUE(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {2.0f, 2.0f}).empty());
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {2.0f, 2.0f}, 45.0f)), Names_{"Corner"});
+}
+
+TEST_F(Queries, ARaycastSkipsTheCollidersHoldingItsOrigin) {
+    // A capsule is a box and two circles: from its middle a ray would leave through one circle.
+    GameObject* capsule = Make("Capsule", {0.0f, 0.0f});
+    capsule->AddComponent<CapsuleCollider2D>(
+        CapsuleColliderDef{.size = {3.0f, 1.0f}, .direction = CapsuleDirection::Horizontal});
+    GameObject* caster = Ball("Caster", {0.0f, 0.0f});
+    Wall("Wall", {5.0f, 0.0f}, {1.0f, 4.0f});
+    const RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->Name(), "Wall");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(hit.fraction, 4.5f / Physics2D::kFarthest, 1e-6f);
+    // From outside, the colliders around the origin are ordinary targets.
+    const auto back = Physics2D::RaycastAll({-3.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].collider, capsule->GetComponent<Collider2D>());
+    EXPECT_NEAR(back[0].fraction, 0.15f, 1e-5f);
+    EXPECT_EQ(back[1].collider, caster->GetComponent<Collider2D>());
+    EXPECT_NEAR(back[1].fraction, 0.25f, 1e-5f);
+}
+
+TEST_F(Queries, RaycastAllHitsTriggersNearestFirstWithinItsLength) {
+    Circle("Second", {4.0f, 0.0f}, 0.5f);
+    Circle("First", {2.0f, 0.0f}, 0.5f, 0, true);
+    Circle("Beyond", {8.0f, 0.0f}, 0.5f);
+    Circle("Aside", {3.0f, 3.0f}, 0.5f);
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, {2.0f, 0.0f}, 6.0f)), (Names_{"First", "Second"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f})),
+              (Names_{"First", "Second", "Beyond"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, 1u << 3)), Names_{});
+    EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f));
+}
+
+TEST_F(Queries, AnUnboundedRayIsExactFarAway) {
+    GameObject* far = Make("Far", {0.0f, 0.0f});
+    far->AddComponent<EdgeCollider2D>(EdgeColliderDef{.points = {{3000.0f, -1.0f}, {3000.0f, 1.0f}}});
+    const RaycastHit2D hit = Physics2D::Raycast({0.25f, 0.0f}, {1.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 2999.75f, 1e-3f);
+}
+
+TEST_F(Queries, ACircleCastStopsWhereTheCircleFirstTouches) {
+    Wall("Wall", {5.0f, 0.0f}, {1.0f, 4.0f});
+    Circle("Start", {0.0f, 0.0f}, 0.3f);
+    const RaycastHit2D hit = Physics2D::CircleCast({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->Name(), "Wall");
+    EXPECT_NEAR(hit.distance, 4.0f, 0.02f);
+    EXPECT_NEAR(hit.centroid.x, 4.0f, 0.02f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 0.02f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    // Something overlapping the circle at the start (without holding the origin) is hit at once.
+    Circle("Neighbour", {0.0f, 0.9f}, 0.5f);
+    const auto hits = Physics2D::CircleCastAll({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f});
+    EXPECT_EQ(Names(hits), (Names_{"Neighbour", "Wall"}));
+    EXPECT_EQ(hits.front().distance, 0.0f);
+    EXPECT_NEAR(hits.front().normal.y, -1.0f, 1e-3f);
+}
+
+TEST_F(Queries, QueriesSeeBodiesWhereTheLastStepLeftThem) {
+    GameObject* ball = Ball("Ball", {0.0f, 0.0f});
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({50.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.0f, 0.0f}), ball->GetComponent<Collider2D>());
+    ball->GetComponent<Rigidbody2D>()->SetPosition({-5.0f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapPoint({-5.0f, 0.0f}), ball->GetComponent<Collider2D>());
+}
+
+TEST_F(Queries, BadSizesFindNothingAndSaySo) {
+    Circle("Here", {0.0f, 0.0f}, 1.0f);
+    LogCapture log;
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0.0f, 0.0f}, -1.0f).empty());
+    EXPECT_TRUE(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {NAN, 1.0f}).empty());
+    EXPECT_EQ(log.Count("nothing found"), 2);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/detail/ShapeBuilder.h"
+
+namespace engine::testing {
+namespace {
+
+using physics2d::ShapeBuilder;
+using Outline = std::vector<glm::vec2>;
+
+float Area(const Outline& piece) {
+    float twice = 0.0f;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const glm::vec2& a = piece[i];
+        const glm::vec2& b = piece[(i + 1) % piece.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return 0.5f * twice;
+}
+
+bool Convex(const Outline& piece) {
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const glm::vec2 e1 = piece[(i + 1) % piece.size()] - piece[i];
+        const glm::vec2 e2 = piece[(i + 2) % piece.size()] - piece[(i + 1) % piece.size()];
+        if (e1.x * e2.y - e1.y * e2.x <= 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Outline Circle(int corners, float radius) {
+    Outline points;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(corners);
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return points;
+}
+
+TEST(ShapeCutting, OutlinesBecomeConvexPiecesThatBox2DAccepts) {
+    struct Case {
+        const char* name;
+        Outline outline;
+        float area;
+        size_t atLeast;
+    };
+    Outline clockwiseSquare{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Outline letterL{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    Outline withRepeats{{0, 0}, {0, 0}, {1, 0}, {1, 0.0001f}, {1, 1}, {0.5f, 1}, {0, 1}};
+    const float twelveGon = Area(Circle(12, 1.0f));
+    const Case cases[] = {
+        {"a convex outline stays whole", {{0, 0}, {1, 0}, {0, 1}}, 0.5f, 1},
+        {"either winding", clockwiseSquare, 1.0f, 1},
+        {"a concave outline is cut", letterL, 3.0f, 2},
+        {"more than eight corners are split", Circle(12, 1.0f), twelveGon, 2},
+        {"repeated and collinear corners go", withRepeats, 1.0f, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto pieces = ShapeBuilder::ConvexPieces(test.outline);
+        EXPECT_GE(pieces.size(), test.atLeast);
+        float total = 0.0f;
+        for (const Outline& piece : pieces) {
+            EXPECT_LE(piece.size(), 8u);
+            EXPECT_TRUE(Convex(piece));
+            total += Area(piece);
+        }
+        EXPECT_NEAR(total, test.area, 1e-4f);
+    }
+}
+
+TEST(ShapeCutting, OutlinesWithoutAreaGiveNothing) {
+    const Outline degenerate[] = {
+        {},
+        {{0, 0}, {1, 1}},
+        {{0, 0}, {1, 0}, {2, 0}},
+        {{0, 0}, {0.001f, 0}, {0, 0.001f}},
+        {{0, 0}, {NAN, 1}, {1, 0}},
+    };
+    for (const Outline& outline : degenerate) {
+        EXPECT_TRUE(ShapeBuilder::ConvexPieces(outline).empty());
+    }
+}
+
+class Shapes : public PhysicsTest {};
+
+TEST_F(Shapes, EachColliderCoversItsOutline) {
+    struct Probe {
+        glm::vec2 point;
+        bool inside;
+    };
+    struct Case {
+        const char* name;
+        std::function<Collider2D*(GameObject*)> make;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"circle",
+         [](GameObject* o) { return o->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 1.0f}); },
+         {{{0.7f, 0.7f}, true}, {{0.8f, 0.8f}, false}}},
+        {"box with an offset",
+         [](GameObject* o) {
+             return o->AddComponent<BoxCollider2D>(
+                 BoxColliderDef{.size = {2.0f, 1.0f}, .offset = {1.0f, 0.0f}});
+         },
+         {{{1.9f, 0.4f}, true}, {{-0.1f, 0.0f}, false}}},
+        {"vertical capsule",
+         [](GameObject* o) {
+             return o->AddComponent<CapsuleCollider2D>(CapsuleColliderDef{.size = {1.0f, 3.0f}});
+         },
+         {{{0.0f, 1.45f}, true}, {{0.45f, 1.45f}, false}, {{0.45f, 0.0f}, true}}},
+        {"horizontal capsule",
+         [](GameObject* o) {
+             return o->AddComponent<CapsuleCollider2D>(
+                 CapsuleColliderDef{.size = {3.0f, 1.0f}, .direction = CapsuleDirection::Horizontal});
+         },
+         {{{1.45f, 0.0f}, true}, {{1.45f, 0.45f}, false}}},
+        {"concave polygon",
+         [](GameObject* o) {
+             return o->AddComponent<PolygonCollider2D>(
+                 PolygonColliderDef{.points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}});
+         },
+         {{{0.5f, 1.5f}, true}, {{1.5f, 0.5f}, true}, {{1.5f, 1.5f}, false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject* object = Make(test.name, {0.0f, 0.0f});
+        Collider2D* collider = test.make(object);
+        for (const Probe& probe : test.probes) {
+            EXPECT_EQ(collider->OverlapPoint(probe.point), probe.inside)
+                << probe.point.x << ", " << probe.point.y;
+        }
+        Destroy(object);
+        Steps(1);
+    }
+}
+
+TEST_F(Shapes, AnObjectsScaleSizesItsCollider) {
+    GameObject* object = Make("Scaled", {0.0f, 0.0f});
+    object->GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
+    auto* box =
+        object->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}, .offset = {1.0f, 0.0f}});
+    EXPECT_TRUE(box->OverlapPoint({2.9f, 0.2f}));
+    EXPECT_FALSE(box->OverlapPoint({2.9f, 0.3f}));
+    object->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    Steps(1);
+    EXPECT_TRUE(box->OverlapPoint({1.4f, 0.45f}));
+    EXPECT_FALSE(box->OverlapPoint({2.9f, 0.2f}));
+}
+
+TEST_F(Shapes, AnEdgeChainStopsBallsFromBothSides) {
+    GameObject* rim = Make("Rim", {0.0f, 0.0f});
+    rim->AddComponent<EdgeCollider2D>(EdgeColliderDef{.points = {{0.0f, -3.0f}, {0.0f, 0.0f}, {0.0f, 3.0f}}});
+    GameObject* left = Ball("Left", {-2.0f, 0.0f});
+    GameObject* right = Ball("Right", {2.0f, 0.0f});
+    left->GetComponent<Rigidbody2D>()->SetVelocity({5.0f, 0.0f});
+    right->GetComponent<Rigidbody2D>()->SetVelocity({-5.0f, 0.0f});
+    Steps(40);
+    EXPECT_LT(left->GetTransform().Position().x, 0.0f);
+    EXPECT_GT(right->GetTransform().Position().x, 0.0f);
+    EXPECT_EQ(Count("Left CollisionEnter Rim"), 1);
+    EXPECT_EQ(Count("Right CollisionEnter Rim"), 1);
+}
+
+TEST_F(Shapes, ABadOutlineIsLoggedAndTouchesNothing) {
+    LogCapture log;
+    GameObject* object = Make("Flat", {0.0f, 0.0f});
+    auto* flat = object->AddComponent<PolygonCollider2D>(PolygonColliderDef{.points = {{0, 0}, {1, 0}}});
+    EXPECT_TRUE(log.Contains("needs three points"));
+    EXPECT_TRUE(log.Contains("no area"));
+    EXPECT_FALSE(flat->OverlapPoint({0.5f, 0.0f}));
+    Ball("Ball", {0.5f, 0.0f});
+    Steps(2);
+    EXPECT_TRUE(journal_.empty());
+}
+
+}  // namespace
+}  // namespace engine::testing
