@@ -12,6 +12,14 @@ const nlohmann::ordered_json& RunReport::Outcome() {
     return Engine::Current().Outcome();
 }
 
+void RunReport::AddToOutcome(const std::string& key, nlohmann::ordered_json value) {
+    nlohmann::ordered_json& outcome = Engine::Current().Outcome();
+    if (!outcome.is_object()) {
+        outcome = nlohmann::ordered_json::object();
+    }
+    outcome[key] = std::move(value);
+}
+
 void RunReport::Clear() {
     Engine::Current().Outcome() = nullptr;
 }

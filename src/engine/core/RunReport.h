@@ -10,6 +10,8 @@ class RunReport {
 public:
     static void SetOutcome(nlohmann::ordered_json outcome);
     static const nlohmann::ordered_json& Outcome();  // null until a round ended
+    // Adds one member to the outcome (the coins an end panel paid, a round's scores).
+    static void AddToOutcome(const std::string& key, nlohmann::ordered_json value);
     static void Clear();
 };
 

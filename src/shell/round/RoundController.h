@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "shell/round/RoundPoints.h"
+#include "shell/round/Seats.h"
+
+namespace shell {
+
+// How a game's round differs from the common skeleton. A controller sets these in its
+// constructor or its scene builder; everything else is shared.
+struct RoundOptions {
+    float startAnimationDelay = 0.5f;
+    float startGameDelay = 1.2f;
+    // Bots are separate figures (AiPlayer entry seat - 1), or the seat's own figure with its bot
+    // flag set (SetBotFlag).
+    bool botsAreSeparateFigures = true;
+    // Timed and team rounds play their sounds at 0.8; survivor rounds keep the scene's volume.
+    bool setSourceVolume = true;
+    // The game shows a tutorial first and calls BeginRound() itself when it closes.
+    bool waitForTutorial = false;
+};
+
+// The skeleton every mini-game controller stands on: it switches the seats on, gives the start
+// signal, lets the figures move, and at the end shows the winners, writes the round points and
+// opens the end panel. The shapes below add the scoring.
+class RoundController : public engine::Component {
+public:
+    // Scene data.
+    std::array<engine::ObjectRef, kSeats> Player;
+    std::array<engine::ObjectRef, kSeats - 1> AiPlayer;
+    std::array<engine::ObjectRef, kSeats> JoystickObject;
+    std::array<engine::ObjectRef, kSeats> Buttons;  // one-button games switch these on instead
+    std::array<engine::ObjectRef, kSeats> UIelements;
+    std::array<engine::ObjectRef, kSeats> WinObject;
+    engine::ObjectRef GameOverPanel;
+    engine::ObjectRef GameOverTie;
+    engine::ObjectRef BGMusic;
+    engine::ObjectRef TimerAnimation;
+    std::array<engine::ObjectRef, 2> EndGame;  // 0: the quick game's end panel, 1: the modes'
+    engine::ObjectRef SA;                      // the object of the end-of-round hook
+    engine::AudioClipPtr SoundGo;
+    engine::AudioClipPtr WinSound;
+    engine::AudioClipPtr ButtonSound;
+    RoundOptions options;
+
+    // State.
+    int PlayerNumers = 0;
+    int NeedBot = 0;
+    int IsCups = 0;
+    engine::Ref<engine::AudioSource> Source;
+    std::vector<engine::ObjectRef> ActivePlayers;
+    bool IsStart = false;
+    bool IsGameOver = false;
+    bool IsTie = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // The set-up, run when the scene starts (or when a tutorial closes).
+    void BeginRound();
+    void StartAnimation();
+    void StartGame();
+    void GetButtons();
+    void GetCount();
+    void MainMenuButton();
+    void RestartButton();
+
+    // The seats that play this round (by the figure names in ActivePlayers).
+    std::array<bool, kSeats> SeatsInPlay() const;
+
+protected:
+    // The game's movement flag (IsMove, IsSMove ...) on one figure.
+    virtual void SetMoving(engine::GameObject& figure, bool moving) = 0;
+    // Games whose bots are their seat's own figure set its bot flag here.
+    virtual void SetBotFlag(engine::GameObject& figure, bool bot) {
+        (void)figure;
+        (void)bot;
+    }
+    virtual void OnRoundSetUp() {}
+    virtual void OnStartGame() {}
+    virtual void OnStartClock() {}
+
+    void SwitchOffControls();
+    void SetAllMoving(const std::vector<engine::ObjectRef>& figures, bool moving);
+    void PlayWinSound();
+    // Writes the points, shows the winners or the tie display, and reports the outcome.
+    void ApplyResult(const RoundResult& result, const char* shape);
+    // The hand-over: the end panel after 2 s (quick game) or 3 s, and the end-of-round hook.
+    void EndSequence();
+
+private:
+    bool begun_ = false;
+};
+
+}  // namespace shell
