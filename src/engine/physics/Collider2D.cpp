@@ -37,7 +37,7 @@ Collider2D::Collider2D(const glm::vec2& offset, bool isTrigger, const PhysicsMat
 
 Collider2D::~Collider2D() {
     if (record_->world != nullptr) {
-        record_->world->DetachCollider(*this);
+        record_->world->ForgetCollider(*this);
     }
 }
 

@@ -22,7 +22,7 @@ struct PhysicsMaterial2D {
 };
 
 // Base of the 2D collider shapes. A collider without a Rigidbody2D on its object or above it is a
-// static shape of its own; one below a body is part of that body and moves with it. Switched off
+// static shape of its own; one below a body belongs to that body and moves with it. Switched off
 // (component or object), it leaves the world: its touching pairs and triggers report exit after the
 // next physics step, or at once when it is destroyed.
 class Collider2D : public Component {

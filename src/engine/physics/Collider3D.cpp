@@ -44,7 +44,7 @@ Collider3D::Collider3D(Kind kind, const glm::vec3& center, bool isTrigger, const
 
 Collider3D::~Collider3D() {
     if (world_ != nullptr) {
-        world_->RemoveCollider(*this);
+        world_->ForgetCollider(*this);
     }
 }
 

@@ -20,7 +20,7 @@ struct PhysicsMaterial3D {
     float bounciness = 0.0f;
 };
 
-// Base of the 3D collider shapes. Like the 2D ones: a collider below a Rigidbody3D is part of that
+// Base of the 3D collider shapes. Like the 2D ones: a collider below a Rigidbody3D belongs to that
 // body, one without a body stands still; switched off, its pairs report exit after the next step,
 // or at once when it is destroyed.
 class Collider3D : public Component {

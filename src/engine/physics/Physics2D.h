@@ -18,7 +18,7 @@ class Collider2D;
 //
 // Orders: overlap results come nearest first by the distance from the query's centre to each
 // collider's position, casts nearest first along the cast; equal ones in the order the colliders
-// were made. A collider appears once however many pieces it has.
+// were made. A collider appears once however many chunks it has.
 class Physics2D {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;

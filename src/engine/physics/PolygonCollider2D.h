@@ -14,7 +14,7 @@ struct PolygonColliderDef {
 };
 
 // A closed outline. Concave outlines, and convex ones of more than eight corners, are cut into
-// convex pieces; the pieces still report as one collider.
+// convex chunks; the chunks still report as one collider.
 class PolygonCollider2D final : public Collider2D {
 public:
     PolygonCollider2D() : PolygonCollider2D(PolygonColliderDef{}) {}

@@ -128,7 +128,7 @@ TEST_F(Collisions, AChildColliderOfABodyReportsToTheChildAndToTheBody) {
     EXPECT_EQ(Count("Foot CollisionEnter Ground"), 1);
     EXPECT_EQ(Count("Body CollisionEnter Ground"), 1);
     EXPECT_EQ(Of("Ground").front(), "CollisionEnter Foot");  // the other side names the collider's object
-    // The child is part of the body: it fell with it and rests on the ground.
+    // The child belongs to the body: it fell with it and rests on the ground.
     EXPECT_NEAR(foot->GetTransform().Position().y, 0.25f, 0.03f);
     EXPECT_NEAR(body->GetTransform().Position().y, 0.75f, 0.03f);
 }

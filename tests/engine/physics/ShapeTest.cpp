@@ -13,20 +13,20 @@ namespace {
 using physics2d::ShapeBuilder;
 using Outline = std::vector<glm::vec2>;
 
-float Area(const Outline& piece) {
+float Area(const Outline& chunk) {
     float twice = 0.0f;
-    for (size_t i = 0; i < piece.size(); ++i) {
-        const glm::vec2& a = piece[i];
-        const glm::vec2& b = piece[(i + 1) % piece.size()];
+    for (size_t i = 0; i < chunk.size(); ++i) {
+        const glm::vec2& a = chunk[i];
+        const glm::vec2& b = chunk[(i + 1) % chunk.size()];
         twice += a.x * b.y - a.y * b.x;
     }
     return 0.5f * twice;
 }
 
-bool Convex(const Outline& piece) {
-    for (size_t i = 0; i < piece.size(); ++i) {
-        const glm::vec2 e1 = piece[(i + 1) % piece.size()] - piece[i];
-        const glm::vec2 e2 = piece[(i + 2) % piece.size()] - piece[(i + 1) % piece.size()];
+bool Convex(const Outline& chunk) {
+    for (size_t i = 0; i < chunk.size(); ++i) {
+        const glm::vec2 e1 = chunk[(i + 1) % chunk.size()] - chunk[i];
+        const glm::vec2 e2 = chunk[(i + 2) % chunk.size()] - chunk[(i + 1) % chunk.size()];
         if (e1.x * e2.y - e1.y * e2.x <= 0.0f) {
             return false;
         }
@@ -43,7 +43,7 @@ Outline Circle(int corners, float radius) {
     return points;
 }
 
-TEST(ShapeCutting, OutlinesBecomeConvexPiecesThatBox2DAccepts) {
+TEST(ShapeCutting, OutlinesBecomeConvexChunksThatBox2DAccepts) {
     struct Case {
         const char* name;
         Outline outline;
@@ -63,13 +63,13 @@ TEST(ShapeCutting, OutlinesBecomeConvexPiecesThatBox2DAccepts) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto pieces = ShapeBuilder::ConvexPieces(test.outline);
-        EXPECT_GE(pieces.size(), test.atLeast);
+        const auto chunks = ShapeBuilder::ConvexChunks(test.outline);
+        EXPECT_GE(chunks.size(), test.atLeast);
         float total = 0.0f;
-        for (const Outline& piece : pieces) {
-            EXPECT_LE(piece.size(), 8u);
-            EXPECT_TRUE(Convex(piece));
-            total += Area(piece);
+        for (const Outline& chunk : chunks) {
+            EXPECT_LE(chunk.size(), 8u);
+            EXPECT_TRUE(Convex(chunk));
+            total += Area(chunk);
         }
         EXPECT_NEAR(total, test.area, 1e-4f);
     }
@@ -84,7 +84,7 @@ TEST(ShapeCutting, OutlinesWithoutAreaGiveNothing) {
         {{0, 0}, {NAN, 1}, {1, 0}},
     };
     for (const Outline& outline : degenerate) {
-        EXPECT_TRUE(ShapeBuilder::ConvexPieces(outline).empty());
+        EXPECT_TRUE(ShapeBuilder::ConvexChunks(outline).empty());
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(Triggers, EventsAreOnePerColliderPairAndReachTheBodyToo) {
     body->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
     Probe(body, "Body");
     GameObject* sensor = Make("Sensor", {1.0f, 0.0f}, body);
-    // A capsule is three Box2D pieces; it still reports as one collider.
+    // A capsule is three Box2D chunks; it still reports as one collider.
     sensor->AddComponent<CapsuleCollider2D>(CapsuleColliderDef{.size = {0.5f, 2.0f}, .isTrigger = true});
     Probe(sensor, "Sensor");
     Steps(1);

@@ -88,6 +88,15 @@ void EventDispatcher2D::DeliverInvolving(const ColliderRecord& record) {
     }
 }
 
+void EventDispatcher2D::DropInvolving(const ColliderRecord& record) {
+    auto names = [&](const PhysicsEvent& event) {
+        return Names(event, record);
+    };
+    std::erase_if(pending_.exits, names);
+    std::erase_if(pending_.collisions, names);
+    std::erase_if(pending_.triggers, names);
+}
+
 void EventDispatcher2D::DropAll() {
     pending_.Clear();
 }

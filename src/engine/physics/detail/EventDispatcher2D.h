@@ -55,6 +55,8 @@ public:
     void DeliverStep();
     // Delivers at once every waiting event that names the record: its collider is going for good.
     void DeliverInvolving(const ColliderRecord& record);
+    // Drops them instead, for a collider deleted without its callbacks.
+    void DropInvolving(const ColliderRecord& record);
     void DropAll();
     // While muted (a scene unloading) events are dropped instead of delivered.
     void SetMuted(bool muted) { muted_ = muted; }

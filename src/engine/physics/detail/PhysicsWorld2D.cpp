@@ -210,6 +210,11 @@ void PhysicsWorld2D::DetachCollider(Collider2D& collider) {
     Unlist(colliders_, record, &ColliderRecord::listIndex);
 }
 
+void PhysicsWorld2D::ForgetCollider(Collider2D& collider) {
+    DetachCollider(collider);
+    events_.DropInvolving(*collider.record_);
+}
+
 void PhysicsWorld2D::RebuildCollider(Collider2D& collider, const Rigidbody2D* leaving) {
     ColliderRecord& record = *collider.record_;
     if (record.world == nullptr) {
@@ -301,8 +306,8 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
     record.bakedPose = pose;
     ShapeSet shapes;
     collider.AddShapes(shapes, scale);
-    const ShapeBuilder::Pieces pieces = ShapeBuilder::Build(shapes, pose);
-    if (pieces.Empty()) {
+    const ShapeBuilder::Chunks chunks = ShapeBuilder::Build(shapes, pose);
+    if (chunks.Empty()) {
         Log::Warning("collider of \"" + collider.GetGameObject().Name() +
                      "\" has no area at its size and scale; it touches nothing");
     }
@@ -317,13 +322,13 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
         fixtureDef.shape = &shape;
         record.fixtures.push_back(record.body->body->CreateFixture(&fixtureDef));
     };
-    for (const b2CircleShape& shape : pieces.circles) {
+    for (const b2CircleShape& shape : chunks.circles) {
         add(shape);
     }
-    for (const b2PolygonShape& shape : pieces.polygons) {
+    for (const b2PolygonShape& shape : chunks.polygons) {
         add(shape);
     }
-    for (const b2EdgeShape& shape : pieces.edges) {
+    for (const b2EdgeShape& shape : chunks.edges) {
         add(shape);
     }
 }

@@ -64,6 +64,8 @@ public:
     void RebuildCollider(Collider2D& collider, const Rigidbody2D* leaving = nullptr);
     // It goes for good: what is waiting about it is delivered now, while it still exists.
     void ColliderGone(const ColliderRecord& record) { events_.DeliverInvolving(record); }
+    // It is deleted without its callbacks: it leaves, and nothing waits about it.
+    void ForgetCollider(Collider2D& collider);
 
     void OnFixedStep(float step) override;
     void OnSceneUnloading() override;

@@ -115,6 +115,11 @@ void PhysicsWorld3D::ColliderGone(const Collider3D& collider) {
     }
 }
 
+void PhysicsWorld3D::ForgetCollider(Collider3D& collider) {
+    RemoveCollider(collider);
+    std::erase_if(exits_, [&](const Event& event) { return event.a == &collider || event.b == &collider; });
+}
+
 Rigidbody3D* PhysicsWorld3D::LiveBodyOf(const Collider3D& collider) {
     Rigidbody3D* body = collider.GetComponentInParent<Rigidbody3D>();
     return body != nullptr && body->world_ != nullptr ? body : nullptr;

@@ -41,6 +41,8 @@ public:
     void RemoveCollider(Collider3D& collider);
     // It goes for good: its waiting exits are delivered now.
     void ColliderGone(const Collider3D& collider);
+    // It is deleted without its callbacks: it leaves, and nothing waits about it.
+    void ForgetCollider(Collider3D& collider);
     std::vector<Collider3D*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const;
 
     void OnFixedStep(float step) override;

@@ -110,13 +110,13 @@ std::vector<std::vector<glm::vec2>> Triangulate(std::vector<glm::vec2> ring) {
     return triangles;
 }
 
-bool Usable(const std::vector<glm::vec2>& piece) {
-    return piece.size() >= 3 && piece.size() <= b2_maxPolygonVertices && SignedArea(piece) > kMinArea;
+bool Usable(const std::vector<glm::vec2>& chunk) {
+    return chunk.size() >= 3 && chunk.size() <= b2_maxPolygonVertices && SignedArea(chunk) > kMinArea;
 }
 
 }  // namespace
 
-std::vector<std::vector<glm::vec2>> ShapeBuilder::ConvexPieces(std::vector<glm::vec2> outline) {
+std::vector<std::vector<glm::vec2>> ShapeBuilder::ConvexChunks(std::vector<glm::vec2> outline) {
     std::vector<glm::vec2> ring = Clean(outline);
     if (ring.empty() || std::abs(SignedArea(ring)) <= kMinArea) {
         return {};
@@ -124,30 +124,30 @@ std::vector<std::vector<glm::vec2>> ShapeBuilder::ConvexPieces(std::vector<glm::
     if (SignedArea(ring) < 0.0f) {
         std::reverse(ring.begin(), ring.end());
     }
-    std::vector<std::vector<glm::vec2>> pieces;
+    std::vector<std::vector<glm::vec2>> chunks;
     if (IsConvex(ring)) {
         if (ring.size() <= b2_maxPolygonVertices) {
-            pieces.push_back(ring);
+            chunks.push_back(ring);
         } else {
-            // A fan of convex pieces around the first corner, each sharing an edge with the next.
+            // A fan of convex chunks around the first corner, each sharing an edge with the next.
             const size_t step = b2_maxPolygonVertices - 2;
             for (size_t start = 1; start + 1 < ring.size(); start += step) {
-                std::vector<glm::vec2> piece{ring[0]};
+                std::vector<glm::vec2> chunk{ring[0]};
                 for (size_t i = start; i <= std::min(start + step, ring.size() - 1); ++i) {
-                    piece.push_back(ring[i]);
+                    chunk.push_back(ring[i]);
                 }
-                pieces.push_back(std::move(piece));
+                chunks.push_back(std::move(chunk));
             }
         }
     } else {
-        pieces = Triangulate(ring);
+        chunks = Triangulate(ring);
     }
-    std::erase_if(pieces, [](const std::vector<glm::vec2>& piece) { return !Usable(piece); });
-    return pieces;
+    std::erase_if(chunks, [](const std::vector<glm::vec2>& chunk) { return !Usable(chunk); });
+    return chunks;
 }
 
-ShapeBuilder::Pieces ShapeBuilder::Build(const ShapeSet& shapes, const b2Transform& pose) {
-    Pieces pieces;
+ShapeBuilder::Chunks ShapeBuilder::Build(const ShapeSet& shapes, const b2Transform& pose) {
+    Chunks chunks;
     auto place = [&pose](const glm::vec2& p) {
         return ToGlm(b2Mul(pose, ToB2(p)));
     };
@@ -158,7 +158,7 @@ ShapeBuilder::Pieces ShapeBuilder::Build(const ShapeSet& shapes, const b2Transfo
         b2CircleShape shape;
         shape.m_p = ToB2(place(circle.center));
         shape.m_radius = circle.radius;
-        pieces.circles.push_back(shape);
+        chunks.circles.push_back(shape);
     }
     for (const std::vector<glm::vec2>& polygon : shapes.polygons) {
         std::vector<glm::vec2> placed;
@@ -166,14 +166,14 @@ ShapeBuilder::Pieces ShapeBuilder::Build(const ShapeSet& shapes, const b2Transfo
         for (const glm::vec2& p : polygon) {
             placed.push_back(place(p));
         }
-        for (const std::vector<glm::vec2>& piece : ConvexPieces(std::move(placed))) {
+        for (const std::vector<glm::vec2>& chunk : ConvexChunks(std::move(placed))) {
             b2Vec2 points[b2_maxPolygonVertices];
-            for (size_t i = 0; i < piece.size(); ++i) {
-                points[i] = ToB2(piece[i]);
+            for (size_t i = 0; i < chunk.size(); ++i) {
+                points[i] = ToB2(chunk[i]);
             }
             b2PolygonShape shape;
-            shape.Set(points, static_cast<int32>(piece.size()));
-            pieces.polygons.push_back(shape);
+            shape.Set(points, static_cast<int32>(chunk.size()));
+            chunks.polygons.push_back(shape);
         }
     }
     for (const ShapeSet::Segment& segment : shapes.segments) {
@@ -184,9 +184,9 @@ ShapeBuilder::Pieces ShapeBuilder::Build(const ShapeSet& shapes, const b2Transfo
         }
         b2EdgeShape shape;
         shape.SetTwoSided(ToB2(a), ToB2(b));
-        pieces.edges.push_back(shape);
+        chunks.edges.push_back(shape);
     }
-    return pieces;
+    return chunks;
 }
 
 }  // namespace engine::physics2d

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Only turns the bot toward where it is going, every physics step; it adds no acceleration.
+class LookWhereYoureGoingBehaviour : public Component {
+public:
+    void FixedUpdate() override;
+};
+
+}  // namespace engine
