@@ -1,5 +1,7 @@
 #include "engine/steering/EvadeBehaviour.h"
 
+#include "engine/steering/FleeSteering.h"
+
 #include "engine/steering/PursueBehaviour.h"
 #include "engine/steering/SteeringBody.h"
 #include "engine/steering/SteeringReceiver.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Collision3D.h"
+#include "engine/physics/CollisionListener3D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/physics/SphereCollider3D.h"

@@ -7,6 +7,7 @@
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/steering/EvadeBehaviour.h"
 #include "engine/steering/FleeBehaviour.h"
+#include "engine/steering/FleeSteering.h"
 #include "engine/steering/FlockingBehaviour.h"
 #include "engine/steering/InterposeBehaviour.h"
 #include "engine/steering/LookWhereYoureGoingBehaviour.h"

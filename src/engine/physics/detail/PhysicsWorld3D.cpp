@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Collision3D.h"
+#include "engine/physics/CollisionListener3D.h"
 #include "engine/physics/Rigidbody3D.h"
 
 namespace engine::physics3d {
