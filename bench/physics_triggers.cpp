@@ -7,9 +7,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -215,31 +215,35 @@ struct Round {
     long engineEvents = 0;
 };
 
+// The processor time this thread has used, so time spent waiting for the processor while other
+// programs run is not counted against either side.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // Both runs live side by side and take turns every few steps, so that whatever else the machine
 // does slows them alike.
 Round Race(const Layout& layout) {
     BareRun bare(layout);
     EngineRun wrapped(layout);
     engineEvents = 0;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration bareTime{};
-    Clock::duration engineTime{};
+    double bareTime = 0.0;
+    double engineTime = 0.0;
     for (int done = 0; done < kSteps; done += kChunk) {
-        const auto start = Clock::now();
+        const double start = ThreadMicroseconds();
         for (int i = 0; i < kChunk; ++i) {
             bare.Step();
         }
-        const auto middle = Clock::now();
+        const double middle = ThreadMicroseconds();
         for (int i = 0; i < kChunk; ++i) {
             wrapped.Step();
         }
         bareTime += middle - start;
-        engineTime += Clock::now() - middle;
+        engineTime += ThreadMicroseconds() - middle;
     }
-    auto perStep = [](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / kSteps;
-    };
-    return {perStep(bareTime), perStep(engineTime), bare.Events(), engineEvents};
+    return {bareTime / kSteps, engineTime / kSteps, bare.Events(), engineEvents};
 }
 
 }  // namespace

@@ -27,28 +27,32 @@ bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
 
 }  // namespace
 
-PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
+PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, ColliderRecord& b, bool waits) {
     PhysicsEvent event;
     event.kind = kind;
     event.a = &a;
     event.b = &b;
-    if (a.HasRigidbody()) {
-        event.aBody = a.body->owner;
-    }
-    if (b.HasRigidbody()) {
-        event.bBody = b.body->owner;
+    event.waits = waits;
+    Rigidbody2D* aBody = a.HasRigidbody() ? a.body->owner : nullptr;
+    Rigidbody2D* bBody = b.HasRigidbody() ? b.body->owner : nullptr;
+    if (waits) {
+        event.aBody = aBody;
+        event.bBody = bBody;
+    } else {
+        event.aBodyNow = aBody;
+        event.bBodyNow = bBody;
     }
     return event;
 }
 
 void EventDispatcher2D::QueueExit(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
-    pending_.exits.push_back(Make(kind, a, b));
+    pending_.exits.push_back(Make(kind, a, b, true));
 }
 
 void EventDispatcher2D::AddCollision(EventKind kind, ColliderRecord& a, ColliderRecord& b,
                                      const glm::vec2& relativeVelocity, uint32_t firstPoint,
                                      uint32_t pointCount) {
-    PhysicsEvent event = Make(kind, a, b);
+    PhysicsEvent event = Make(kind, a, b, false);
     event.relativeVelocity = relativeVelocity;
     event.firstPoint = firstPoint;
     event.pointCount = pointCount;
@@ -56,7 +60,7 @@ void EventDispatcher2D::AddCollision(EventKind kind, ColliderRecord& a, Collider
 }
 
 void EventDispatcher2D::AddTrigger(EventKind kind, ColliderRecord& a, ColliderRecord& b) {
-    pending_.triggers.push_back(Make(kind, a, b));
+    pending_.triggers.push_back(Make(kind, a, b, false));
 }
 
 void EventDispatcher2D::DeliverStep() {
@@ -113,8 +117,11 @@ void EventDispatcher2D::DeliverSide(const PhysicsEvent& event, const std::vector
                                     bool ownIsA) {
     const ColliderRecord& own = ownIsA ? *event.a : *event.b;
     const ColliderRecord& other = ownIsA ? *event.b : *event.a;
-    GameObject& ownObject = own.owner->GetGameObject();
-    Rigidbody2D* ownBody = (ownIsA ? event.aBody : event.bBody).Get();
+    GameObject& ownObject = *own.object;
+    Rigidbody2D* ownBody =
+        event.waits ? (ownIsA ? event.aBody : event.bBody).Get() : (ownIsA ? event.aBodyNow : event.bBodyNow);
+    Rigidbody2D* otherBody =
+        event.waits ? (ownIsA ? event.bBody : event.aBody).Get() : (ownIsA ? event.bBodyNow : event.aBodyNow);
     GameObject* bodyObject = ownBody != nullptr ? &ownBody->GetGameObject() : nullptr;
     if (bodyObject == &ownObject) {
         bodyObject = nullptr;
@@ -130,8 +137,8 @@ void EventDispatcher2D::DeliverSide(const PhysicsEvent& event, const std::vector
         collision = &scratch_[depth_];
         collision->collider = other.owner;
         collision->ownCollider = own.owner;
-        collision->gameObject = &other.owner->GetGameObject();
-        collision->rigidbody = ownIsA ? event.bBody : event.aBody;
+        collision->gameObject = other.object;
+        collision->rigidbody = otherBody;
         collision->relativeVelocity = ownIsA ? event.relativeVelocity : -event.relativeVelocity;
         collision->contacts.clear();
         for (uint32_t i = 0; i < event.pointCount; ++i) {

@@ -33,8 +33,13 @@ struct PhysicsEvent {
     EventKind kind = EventKind::CollisionEnter;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
-    Ref<Rigidbody2D> aBody;  // the bodies as they were when the event happened
+    // The bodies as they were when the event happened. A step's own events are delivered before
+    // anything can go, so they keep plain pointers; an exit may wait across frames and keeps handles.
+    bool waits = false;
+    Ref<Rigidbody2D> aBody;
     Ref<Rigidbody2D> bBody;
+    Rigidbody2D* aBodyNow = nullptr;
+    Rigidbody2D* bBodyNow = nullptr;
     glm::vec2 relativeVelocity{0.0f};  // a's minus b's
     uint32_t firstPoint = 0;
     uint32_t pointCount = 0;  // normals of the points run from a to b
@@ -76,7 +81,7 @@ private:
         }
     };
 
-    static PhysicsEvent Make(EventKind kind, ColliderRecord& a, ColliderRecord& b);
+    static PhysicsEvent Make(EventKind kind, ColliderRecord& a, ColliderRecord& b, bool waits);
     void Deliver(const std::vector<PhysicsEvent>& events, const std::vector<ContactPoint2D>& points);
     void DeliverSide(const PhysicsEvent& event, const std::vector<ContactPoint2D>& points, bool ownIsA);
     static void CallComponents(GameObject& target, EventKind kind, Collider2D& other,

@@ -195,6 +195,7 @@ void PhysicsWorld2D::AttachCollider(Collider2D& collider) {
     }
     RequireUnlocked();
     record.owner = &collider;
+    record.object = &collider.GetGameObject();
     Place(collider, nullptr);
     List(colliders_, record, &ColliderRecord::listIndex);
 }
@@ -509,12 +510,20 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
         return;
     }
     Transform& transform = *record.transform;
+    const bool topLevel = transform.Parent() == nullptr;
     if (!(position == record.writtenPosition)) {
-        const float z = transform.Position().z;
-        transform.SetPosition({position.x, position.y, z});
+        if (topLevel) {
+            transform.SetLocalPosition({position.x, position.y, transform.LocalPosition().z});
+        } else {
+            transform.SetPosition({position.x, position.y, transform.Position().z});
+        }
     }
     if (angle != record.writtenAngle) {
-        PlanarPose::SetAngle(transform, angle, body.GetTransform().q);
+        if (topLevel && PlanarPose::IsPlanar(transform.LocalRotation())) {
+            transform.SetLocalRotation(PlanarPose::TurnOf(body.GetTransform().q));
+        } else {
+            PlanarPose::SetAngle(transform, angle, body.GetTransform().q);
+        }
     }
     record.writtenPosition = position;
     record.writtenAngle = angle;

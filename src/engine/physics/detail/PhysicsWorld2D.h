@@ -11,8 +11,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/detail/ContactTracker2D.h"
 #include "engine/physics/detail/EventDispatcher2D.h"
+#include "engine/physics/detail/KinematicPairs2D.h"
 #include "engine/physics/detail/LayerMatrix.h"
-#include "engine/physics/detail/NonDynamicPairs2D.h"
 #include "engine/physics/detail/TriggerTracker2D.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ private:
     EventDispatcher2D events_;
     ContactTracker2D contacts_;
     TriggerTracker2D triggers_;
-    NonDynamicPairs2D still_;
+    KinematicPairs2D still_;
     std::vector<BodyRecord*> bodies_;
     std::vector<ColliderRecord*> colliders_;
     std::vector<ColliderRecord*> loose_;  // lone colliders and children of bodies, synced on their own

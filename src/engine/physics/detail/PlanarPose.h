@@ -39,15 +39,18 @@ struct PlanarPose {
     // Turns the transform to the angle about z, keeping any tilt about x and y.
     static void SetAngle(Transform& transform, float angle) { SetAngle(transform, angle, b2Rot(angle)); }
 
-    // The same with the angle's sine and cosine at hand, as a body has them.
+    // A pure turn about z from the angle's cosine and sine, as a body has them: half the angle from
+    // those; either sign of the quaternion is the same turn.
+    static glm::quat TurnOf(const b2Rot& turn) {
+        const float w = std::sqrt(std::max(0.0f, 0.5f * (1.0f + turn.c)));
+        return w > 1e-4f ? glm::quat(w, 0.0f, 0.0f, turn.s / (2.0f * w)) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+
+    // The same with the angle's sine and cosine at hand.
     static void SetAngle(Transform& transform, float angle, const b2Rot& turn) {
         const glm::quat current = transform.Rotation();
         if (IsPlanar(current)) {
-            // Half the angle from its cosine and sine; either sign of the quaternion is the same turn.
-            const float w = std::sqrt(std::max(0.0f, 0.5f * (1.0f + turn.c)));
-            const glm::quat planar =
-                w > 1e-4f ? glm::quat(w, 0.0f, 0.0f, turn.s / (2.0f * w)) : glm::quat(0.0f, 0.0f, 0.0f, 1.0f);
-            transform.SetRotation(planar);
+            transform.SetRotation(TurnOf(turn));
         } else {
             transform.SetRotation(current *
                                   glm::angleAxis(angle - AngleOf(current), glm::vec3(0.0f, 0.0f, 1.0f)));

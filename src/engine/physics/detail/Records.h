@@ -22,12 +22,6 @@ namespace engine::physics2d {
 class PhysicsWorld2D;
 struct ColliderRecord;
 
-struct TreeEntry {
-    ColliderRecord* record;
-    b2Fixture* fixture;
-    int32 proxy;
-};
-
 inline constexpr size_t kNotListed = std::numeric_limits<size_t>::max();
 
 // The Box2D side of a body: a Rigidbody2D's, or the static body a lone collider stands on.
@@ -60,6 +54,7 @@ struct BodyRecord {
 struct ColliderRecord {
     PhysicsWorld2D* world = nullptr;  // set while its fixtures exist
     Collider2D* owner = nullptr;
+    GameObject* object = nullptr;         // the owner's, kept at hand for deliveries
     BodyRecord* body = nullptr;           // the body its fixtures hang on
     std::unique_ptr<BodyRecord> ownBody;  // for a collider without a Rigidbody2D
     std::vector<b2Fixture*> fixtures;
@@ -73,9 +68,10 @@ struct ColliderRecord {
     uint64_t syncedVersion = 0;
     glm::vec2 bakedScale{1.0f};
     b2Transform bakedPose;  // the collider's frame in its body's frame
-    // Membership of the broad phase of kinematic and static fixtures, one entry per fixture.
-    size_t treeIndex = kNotListed;
-    std::vector<TreeEntry> treeEntries;
+    // Membership of the pairs Box2D does not make: a lone collider's fixtures are in a tree of their own.
+    size_t pairIndex = kNotListed;
+    bool lone = false;
+    std::vector<int32> treeProxies;
     b2Transform treePose;
 
     bool HasRigidbody() const { return body != nullptr && ownBody == nullptr; }

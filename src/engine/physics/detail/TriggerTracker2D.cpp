@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/detail/EventDispatcher2D.h"
+#include "engine/physics/detail/KinematicPairs2D.h"
 #include "engine/physics/detail/LayerMatrix.h"
-#include "engine/physics/detail/NonDynamicPairs2D.h"
 #include "engine/physics/detail/OverlapTest.h"
 #include "engine/physics/detail/Records.h"
 
@@ -13,7 +13,7 @@ namespace engine::physics2d {
 TriggerTracker2D::TriggerTracker2D(const LayerMatrix& layers, EventDispatcher2D& events)
     : layers_(layers), events_(events) {}
 
-void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, const NonDynamicPairs2D& still,
+void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, KinematicPairs2D& still,
                             uint64_t step) {
     step_ = step;
     for (ColliderRecord* record : colliders) {
@@ -33,12 +33,12 @@ void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, const
             }
         }
     }
-    still.ForEachPair([this](const TreeEntry& a, const TreeEntry& b) {
+    still.ForEachPair([this](const b2Fixture& a, const b2Fixture& b) {
         // Seen from the trigger, the one made first when both are.
-        const bool aLeads = a.record->trigger && (!b.record->trigger || a.record->serial < b.record->serial);
-        const TreeEntry& lead = aLeads ? a : b;
-        const TreeEntry& other = aLeads ? b : a;
-        Consider(*lead.record, *lead.fixture, 0, *other.fixture, 0);
+        ColliderRecord& recordA = *RecordOf(&a);
+        ColliderRecord& recordB = *RecordOf(&b);
+        const bool aLeads = recordA.trigger && (!recordB.trigger || recordA.serial < recordB.serial);
+        Consider(aLeads ? recordA : recordB, aLeads ? a : b, 0, aLeads ? b : a, 0);
     });
     for (uint32_t slot : order_) {
         Pair& pair = pairs_[slot];

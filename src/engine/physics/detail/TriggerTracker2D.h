@@ -10,12 +10,12 @@ namespace engine::physics2d {
 
 class EventDispatcher2D;
 class LayerMatrix;
-class NonDynamicPairs2D;
+class KinematicPairs2D;
 struct ColliderRecord;
 
 // Finds trigger pairs after each step, with an exact overlap test at the positions the step left.
 // Pairs with a dynamic body come from Box2D's contacts (Box2D keeps one for every pair whose boxes
-// meet); pairs of kinematic and static bodies, which Box2D never pairs, from a broad phase of those.
+// meet); pairs of kinematic and static bodies, which Box2D never pairs, from KinematicPairs2D.
 // Every pair counts in which one collider belongs to a Rigidbody2D, whatever the body kinds,
 // trigger against trigger too.
 class TriggerTracker2D {
@@ -23,7 +23,7 @@ public:
     TriggerTracker2D(const LayerMatrix& layers, EventDispatcher2D& events);
 
     // Pairs found for the first time enter, pairs found again stay, pairs not found exit.
-    void Pass(const std::vector<ColliderRecord*>& colliders, const NonDynamicPairs2D& still, uint64_t step);
+    void Pass(const std::vector<ColliderRecord*>& colliders, KinematicPairs2D& still, uint64_t step);
     // The collider leaves the world: its pairs exit now (delivered with the next step's events).
     void EndPairsOf(const ColliderRecord& record);
     void Clear();

@@ -1,0 +1,111 @@
+#include "engine/physics/detail/KinematicPairs2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/detail/Records.h"
+
+namespace engine::physics2d {
+
+namespace {
+
+b2AABB BoxOf(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+template <class T>
+void Unlist(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.pairIndex] = last;
+    last->pairIndex = item.pairIndex;
+    list.pop_back();
+    item.pairIndex = kNotListed;
+}
+
+}  // namespace
+
+bool KinematicPairs2D::IsTrigger(const b2Fixture& fixture) {
+    return RecordOf(&fixture)->trigger;
+}
+
+void KinematicPairs2D::Add(ColliderRecord& record) {
+    if (record.pairIndex != kNotListed) {
+        return;
+    }
+    record.lone = !record.HasRigidbody();
+    std::vector<ColliderRecord*>& list = record.lone ? lone_ : onBodies_;
+    record.pairIndex = list.size();
+    list.push_back(&record);
+    if (record.lone) {
+        record.treeProxies.clear();
+        for (b2Fixture* fixture : record.fixtures) {
+            record.treeProxies.push_back(tree_.CreateProxy(BoxOf(*fixture), fixture));
+        }
+        record.treePose = record.body->body->GetTransform();
+    }
+}
+
+void KinematicPairs2D::Remove(ColliderRecord& record) {
+    if (record.pairIndex == kNotListed) {
+        return;
+    }
+    if (record.lone) {
+        for (int32 proxy : record.treeProxies) {
+            tree_.DestroyProxy(proxy);
+        }
+        record.treeProxies.clear();
+        Unlist(lone_, record);
+    } else {
+        Unlist(onBodies_, record);
+    }
+}
+
+void KinematicPairs2D::Clear() {
+    for (ColliderRecord* record : lone_) {
+        for (int32 proxy : record->treeProxies) {
+            tree_.DestroyProxy(proxy);
+        }
+        record->treeProxies.clear();
+        record->pairIndex = kNotListed;
+    }
+    for (ColliderRecord* record : onBodies_) {
+        record->pairIndex = kNotListed;
+    }
+    lone_.clear();
+    onBodies_.clear();
+    boxes_.clear();
+}
+
+void KinematicPairs2D::Update() {
+    for (ColliderRecord* record : lone_) {
+        const b2Transform& pose = record->body->body->GetTransform();
+        if (pose.p == record->treePose.p && pose.q.s == record->treePose.q.s &&
+            pose.q.c == record->treePose.q.c) {
+            continue;
+        }
+        const b2Vec2 displacement = pose.p - record->treePose.p;
+        record->treePose = pose;
+        for (size_t i = 0; i < record->fixtures.size(); ++i) {
+            tree_.MoveProxy(record->treeProxies[i], BoxOf(*record->fixtures[i]), displacement);
+        }
+    }
+}
+
+void KinematicPairs2D::Sweep() {
+    boxes_.clear();
+    for (ColliderRecord* record : onBodies_) {
+        if (!record->body->body->IsEnabled()) {
+            continue;
+        }
+        for (const b2Fixture* fixture : record->fixtures) {
+            boxes_.push_back({fixture->GetAABB(0), record, fixture, record->trigger, record->serial});
+        }
+    }
+    std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
+        return a.box.lowerBound.x != b.box.lowerBound.x ? a.box.lowerBound.x < b.box.lowerBound.x
+                                                        : a.serial < b.serial;
+    });
+}
+
+}  // namespace engine::physics2d
