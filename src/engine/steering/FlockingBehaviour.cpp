@@ -1,4 +1,5 @@
 #include "engine/steering/FlockingBehaviour.h"
+#include "engine/core/Services.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void FlockingBehaviour::CheckSceneData() {
     wanderDistance = Checked(wanderDistance, 2.0f, 0.0f, "FlockingBehaviour wander distance");
     wanderJitter = Checked(wanderJitter, 40.0f, 0.0f, "FlockingBehaviour wander jitter");
     if (!random) {
-        random = SteeringRandom::FromName(GetGameObject().Name(), 2);
+        random = SteeringRandom::FromName(GetGameObject().Name(), 2 + Random::Source().Seed());
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// A small deterministic generator of uniform values in [0, 1], seeded from a name, so that a unit's
-// wandering repeats from run to run until the game hands it the engine's seeded random source.
+// A small deterministic generator of uniform values in [0, 1], seeded from a name and the run's
+// seed, so each unit wanders its own way, the same way again for the same --seed.
 class SteeringRandom {
 public:
     explicit SteeringRandom(uint64_t seed) : state_(seed != 0 ? seed : 0x9E3779B97F4A7C15ull) {}

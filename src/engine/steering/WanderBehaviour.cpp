@@ -1,4 +1,5 @@
 #include "engine/steering/WanderBehaviour.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,7 @@ void WanderBehaviour::CheckSceneData() {
     wanderDistance = Checked(wanderDistance, 2.0f, 0.0f, "WanderBehaviour distance");
     wanderJitter = Checked(wanderJitter, 40.0f, 0.0f, "WanderBehaviour jitter");
     if (!random) {
-        random = SteeringRandom::FromName(GetGameObject().Name(), 1);
+        random = SteeringRandom::FromName(GetGameObject().Name(), 1 + Random::Source().Seed());
     }
 }
 
