@@ -1,0 +1,103 @@
+#include "shell/pause/PauseScript.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "shell/round/Seats.h"
+
+namespace shell {
+
+engine::Ref<PauseScript> PauseScript::Instance;
+
+namespace {
+constexpr int kMenuScene = 1;
+}  // namespace
+
+void PauseScript::Awake() {
+    Instance = this;
+}
+
+void PauseScript::Start() {
+    const engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    mixer.GetFloat(engine::AudioMixer::kSoundVolume, SoundVolumeFromMixer);
+    mixer.GetFloat(engine::AudioMixer::kMusicVolume, MusicVolumeFromMixer);
+}
+
+void PauseScript::PauseGame() {
+    if (engine::GameObject* panel = PausePanel.Get()) {
+        panel->SetActive(true);
+    }
+    engine::Time::SetTimeScale(0.0f);
+    engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    mixer.SetFloat(engine::AudioMixer::kSoundVolume, engine::AudioMixer::kSilenceDb);
+    mixer.SetFloat(engine::AudioMixer::kMusicVolume, engine::AudioMixer::kSilenceDb);
+    paused_ = true;
+}
+
+void PauseScript::ResumeGame() {
+    if (engine::GameObject* panel = PausePanel.Get()) {
+        panel->SetActive(false);
+    }
+    RestoreSoundAndTime();
+}
+
+void PauseScript::MainMenuButton() {
+    RestoreSoundAndTime();
+    engine::SceneManager::LoadScene(kMenuScene);
+}
+
+void PauseScript::RestartButton() {
+    RestoreSoundAndTime();
+    if (IsTournament) {
+        for (const std::string& key : SequenceKeys()) {
+            engine::Settings::DeleteKey(key);
+        }
+    }
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneIndex());
+}
+
+void PauseScript::TogglePause() {
+    if (paused_) {
+        ResumeGame();
+    } else {
+        PauseGame();
+    }
+}
+
+void PauseScript::RestoreSoundAndTime() {
+    engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    mixer.SetFloat(engine::AudioMixer::kSoundVolume, SoundVolumeFromMixer);
+    mixer.SetFloat(engine::AudioMixer::kMusicVolume, MusicVolumeFromMixer);
+    engine::Time::SetTimeScale(1.0f);
+    paused_ = false;
+}
+
+std::vector<std::string> PauseScript::SequenceKeys() {
+    std::vector<std::string> keys;
+    for (std::string_view seat : kSeatColours) {
+        keys.push_back(std::string(seat) + "PlayerCount");
+    }
+    for (std::string_view seat : kSeatColours) {
+        keys.push_back(std::string(seat) + "NewCount");
+    }
+    keys.insert(keys.end(), {"BoardGame", "ChestPos", "NeedCupCount"});
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const std::string pawn(kSeatFigureNames[static_cast<size_t>(seat)]);
+        for (const char* stem : {"CupCount", "KeysCount", "PositionxPos", "PositionyPos", "Health"}) {
+            keys.push_back(stem + pawn);
+        }
+        const std::string bonus = "Bonus" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+        for (int slot = 0; slot <= 6; ++slot) {
+            keys.push_back("BoardBonus" + std::to_string(slot) + bonus);
+        }
+    }
+    for (const char* suffix : {"", "Trap"}) {
+        for (int hazard = 1; hazard <= 7; ++hazard) {
+            keys.push_back("BoardHazard" + std::to_string(hazard) + suffix);
+        }
+    }
+    return keys;
+}
+
+}  // namespace shell
