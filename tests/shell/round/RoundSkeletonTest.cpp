@@ -4,6 +4,7 @@
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "shell/round/LastSurvivorRound.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/round/TimedScoreRound.h"
 #include "support/SceneHarness.h"
 
@@ -281,6 +282,43 @@ TEST_F(RoundTest, TheEndingPanelWaitsForBothPeopleAndNeverComesForThree) {
     DropOut(1);
     harness_.StepSeconds(4.0f);
     EXPECT_FALSE(On("EndGameCanvas"));
+}
+
+TEST(RoundScreens, TheSharedScreensAreWiredIntoTheController) {
+    testsupport::SceneHarness::Options options;
+    options.gameScenes = false;
+    testsupport::SceneHarness harness(options);
+    harness.Store().SetInt("PlayerNumers", 2);
+    TimedGame* game = nullptr;
+    harness.Engine().Scenes().Register(0, "Screens", [&game] {
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->AddComponent<engine::AudioSource>();
+        game = camera->AddComponent<TimedGame>();
+        for (int seat = 0; seat < kSeats; ++seat) {
+            engine::GameObject* figure = Hidden(std::string(kSeatFigureNames[seat]), "Player");
+            figure->AddComponent<Figure>();
+            game->Player[seat] = figure;
+        }
+        BuildRoundScreens(*game, RoundScreensDef{.titleKey = "KnightsTitle", .hintKey = "KnightsHint"});
+    });
+    harness.Load("Screens");
+    harness.Step(1);
+    EXPECT_TRUE(harness.Find("ScoreRed") != nullptr);
+    EXPECT_TRUE(harness.Find("ScoreBlue") != nullptr);
+    EXPECT_EQ(harness.Find("ScoreGreen"), nullptr) << "two people, no bots: two pills";
+    EXPECT_TRUE(harness.Find("Stick2") != nullptr);
+    EXPECT_EQ(harness.Find("Stick3"), nullptr);
+    EXPECT_EQ(game->TimerText.size(), 1u);
+    EXPECT_EQ(game->TimerText[0]->GetText(), "65");
+    harness.StepSeconds(0.6f);
+    EXPECT_TRUE(harness.Find("TimerAnimation") != nullptr);
+    game->ColorCount[1] = 7;
+    game->UpdateScore();
+    EXPECT_EQ(game->ColorText[1]->GetText(), "7");
+    EXPECT_TRUE(harness.Press("PauseButton"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(harness.Press("ResumeButton"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 }  // namespace

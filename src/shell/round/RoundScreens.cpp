@@ -1,0 +1,167 @@
+#include "shell/round/RoundScreens.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/input/OnScreenStick.h"
+#include "engine/input/SeatButton.h"
+#include "engine/ui/OnScreenStickKnob.h"
+#include "shell/pause/PausePanel.h"
+#include "shell/pause/PauseScript.h"
+#include "shell/round/RoundController.h"
+#include "shell/round/TimedScoreRound.h"
+#include "shell/seats/PlayerColorCheck.h"
+#include "shell/ui/UiKit.h"
+#include "shell/winners/WinnerDisplays.h"
+
+namespace shell {
+
+namespace {
+
+using engine::AnimatedProperty;
+using engine::GameObject;
+using ui::Palette;
+
+// Corners of the seats' pills and sticks: Red bottom left, Blue bottom right, Green top left,
+// Yellow top right, so each person sits by their own.
+constexpr glm::vec2 kCorner[kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+glm::vec2 Inward(int seat, glm::vec2 offset) {
+    return {kCorner[seat].x == 0 ? offset.x : -offset.x, kCorner[seat].y == 0 ? offset.y : -offset.y};
+}
+
+GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& text) {
+    // The top pills sit below the pause button's row; the bottom ones above the sticks' reach.
+    const glm::vec2 offset = kCorner[seat].y == 0 ? glm::vec2(200, 60) : glm::vec2(200, 150);
+    engine::Image* pill =
+        ui::MakeImage(canvas, "Score" + std::string(kSeatColours[seat]),
+                      ui::At(kCorner[seat], Inward(seat, offset), {300, 96}), Palette::White);
+    auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
+    colour->IsUI = true;
+    colour->Img = {pill};
+    colour->PlayerKey = "Color" + std::string(kSeatColours[seat]);
+    colour->BlackColorCheck = true;
+    text = ui::MakeText(&pill->GetGameObject(), "Value", ui::Fill(), "0", 64.0f, Palette::White,
+                        engine::TextAnchor::MiddleCenter, true);
+    text->SetOutline(Palette::Ink, 4.0f);
+    pill->GetGameObject().SetActive(false);
+    return &pill->GetGameObject();
+}
+
+GameObject* Banner(GameObject* canvas, const std::string& name, const char* key, engine::Color color) {
+    engine::Image* band = ui::MakeImage(canvas, name, ui::Centered({0, 120}, {1100, 200}), color);
+    engine::Text* text = ui::MakeLocalText(&band->GetGameObject(), "Text", ui::Fill(), key, 110.0f,
+                                           Palette::White, engine::TextAnchor::MiddleCenter, true);
+    text->SetOutline(Palette::Ink, 6.0f);
+    engine::AnimationClip pop{.name = "BannerPop", .length = 0.35f};
+    for (AnimatedProperty axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY}) {
+        pop.Curve("", axis, {{0.0f, 0.2f, engine::Interpolation::Smooth}, {0.25f, 1.08f}, {0.35f, 1.0f}});
+    }
+    band->GetGameObject().AddComponent<engine::Animation>(
+        engine::AnimationDef{.clips = {pop}, .autoplay = "BannerPop"});
+    band->GetGameObject().SetActive(false);
+    return &band->GetGameObject();
+}
+
+// "Ready?" with the game's name and hint, then "GO!": the start signal between 0.5 s and 1.2 s.
+GameObject* StartSignal(GameObject* canvas, const RoundScreensDef& def) {
+    GameObject* signal = ui::MakeGroup(canvas, "TimerAnimation", ui::Fill());
+    GameObject* ready = ui::MakeGroup(signal, "Ready", ui::Fill());
+    ui::MakeImage(ready, "Card", ui::Centered({0, 40}, {1200, 420}), Palette::Shade);
+    if (!def.titleKey.empty()) {
+        ui::MakeLocalText(ready, "Title", ui::Centered({0, 150}, {1100, 130}), def.titleKey, 100.0f,
+                          Palette::Gold, engine::TextAnchor::MiddleCenter, true)
+            ->SetOutline(Palette::Ink, 5.0f);
+    }
+    if (!def.hintKey.empty()) {
+        ui::MakeLocalText(ready, "Hint", ui::Centered({0, 30}, {1100, 100}), def.hintKey, 46.0f,
+                          Palette::White);
+    }
+    ui::MakeLocalText(ready, "ReadyText", ui::Centered({0, -100}, {1000, 110}), "RoundReady", 80.0f,
+                      Palette::White, engine::TextAnchor::MiddleCenter, true);
+    GameObject* go = &ui::MakeLocalText(signal, "Go", ui::Centered({0, 60}, {900, 260}), "RoundGo", 220.0f,
+                                        Palette::Primary, engine::TextAnchor::MiddleCenter, true)
+                          ->GetGameObject();
+    go->GetComponent<engine::Text>()->SetOutline(Palette::Ink, 8.0f);
+    engine::AnimationClip clip{.name = "StartSignal", .length = 1.4f};
+    clip.Curve("Ready", AnimatedProperty::Active,
+               {{0.0f, 1.0f, engine::Interpolation::Constant}, {0.7f, 0.0f}});
+    clip.Curve("Go", AnimatedProperty::Active,
+               {{0.0f, 0.0f, engine::Interpolation::Constant},
+                {0.7f, 1.0f, engine::Interpolation::Constant},
+                {1.4f, 0.0f}});
+    for (AnimatedProperty axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY}) {
+        clip.Curve("Go", axis, {{0.7f, 0.3f, engine::Interpolation::Smooth}, {0.9f, 1.15f}, {1.1f, 1.0f}});
+    }
+    clip.Curve("Go", AnimatedProperty::ColorA, {{0.7f, 1.0f}, {1.1f, 1.0f}, {1.4f, 0.0f}});
+    signal->AddComponent<engine::Animation>(engine::AnimationDef{.clips = {clip}, .autoplay = "StartSignal"});
+    go->SetActive(false);
+    signal->SetActive(false);
+    return signal;
+}
+
+GameObject* Stick(GameObject* canvas, int seat) {
+    GameObject* stick = &ui::MakeImage(canvas, "Stick" + std::to_string(seat + 1),
+                                       ui::At(kCorner[seat], Inward(seat, {190, 210}), {300, 300}),
+                                       Palette::White.WithAlpha(0.25f), "Ring")
+                             ->GetGameObject();
+    auto* input = stick->AddComponent<engine::OnScreenStick>();
+    input->seat = seat;
+    input->horizontalAxis = "Horizontal" + std::to_string(seat + 1);
+    input->verticalAxis = "Vertical" + std::to_string(seat + 1);
+    engine::Image* knob = ui::MakeImage(stick, "Knob", ui::Centered({0, 0}, {130, 130}),
+                                        Palette::White.WithAlpha(0.85f), "Knob");
+    knob->SetRaycastTarget(false);
+    stick->AddComponent<engine::OnScreenStickKnob>(knob->GetComponent<engine::RectTransform>());
+    stick->SetActive(false);
+    return stick;
+}
+
+GameObject* SeatButtonFor(GameObject* canvas, int seat) {
+    GameObject* button = &ui::MakeImage(canvas, "SeatButton" + std::to_string(seat + 1),
+                                        ui::At(kCorner[seat], Inward(seat, {190, 210}), {260, 260}),
+                                        Palette::White.WithAlpha(0.35f), "Circle")
+                              ->GetGameObject();
+    button->AddComponent<engine::SeatButton>()->seat = seat;
+    button->SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def) {
+    RoundScreens screens;
+    GameObject* canvas = ui::MakeCanvas("RoundCanvas", 10);
+    screens.canvas = canvas;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (def.sticks) {
+            controller.JoystickObject[seat] = Stick(canvas, seat);
+        } else {
+            controller.Buttons[seat] = SeatButtonFor(canvas, seat);
+        }
+        if (def.timed) {
+            controller.UIelements[seat] = ScorePill(canvas, seat, screens.scoreTexts[seat]);
+        }
+    }
+    if (def.timed) {
+        engine::Image* clock =
+            ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
+        engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f,
+                                          Palette::White, engine::TextAnchor::MiddleCenter, true);
+        screens.timerTexts.emplace_back(time);
+    }
+    controller.TimerAnimation = StartSignal(canvas, def);
+    controller.GameOverPanel =
+        Banner(canvas, "GameOverPanel", def.timed ? "RoundTimeUp" : "RoundOver", Palette::Primary);
+    controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
+    controller.GameOverTie->GetTransform().SetSiblingIndex(
+        controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
+    controller.WinObject = BuildWinnerDisplays(canvas);
+    screens.pause = BuildPausePanel(canvas);
+    screens.pause->IsTournament = def.tournamentPause;
+    if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
+        timed->TimerText = screens.timerTexts;
+        timed->ColorText = screens.scoreTexts;
+    }
+    return screens;
+}
+
+}  // namespace shell

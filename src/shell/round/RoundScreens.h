@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace shell {
+
+class RoundController;
+class PauseScript;
+
+struct RoundScreensDef {
+    std::string titleKey;          // the game's name, shown with the hint during the start signal
+    std::string hintKey;           // one line on how to play
+    bool timed = true;             // a clock and a score per seat
+    bool sticks = true;            // on-screen sticks for the people (else one button per seat)
+    bool tournamentPause = false;  // a restart from the pause panel ends a tournament in progress
+};
+
+struct RoundScreens {
+    engine::GameObject* canvas = nullptr;
+    std::vector<engine::Ref<engine::Text>> timerTexts;
+    std::array<engine::Ref<engine::Text>, 4> scoreTexts;
+    PauseScript* pause = nullptr;
+};
+
+// The screens every round shares, built once for all games: the score pills of the seats, the
+// clock, the start signal, the "time's up" and draw banners, the winner displays, the pause panel
+// and the people's sticks or buttons. It wires them into the controller (a timed controller's
+// clock and score texts too). The end panels belong to the progression layer and are added by the
+// scene builder.
+RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def);
+
+}  // namespace shell
