@@ -96,6 +96,7 @@ constexpr std::array kKeys = {
     SettingsKey{"RewardName", SettingType::String},
     SettingsKey{"X3CoinsGiftReward", SettingType::Int},
     SettingsKey{"X2CoinsGiftReward", SettingType::Int},
+    SettingsKey{"X2CoinsChestReward", SettingType::Int},
     SettingsKey{"X2SpinReward", SettingType::Int},
     SettingsKey{"X2CoinsLlamaReward", SettingType::Int},
     SettingsKey{"CoinsFREEReward", SettingType::Int},
