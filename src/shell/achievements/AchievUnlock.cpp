@@ -1,8 +1,9 @@
 #include "shell/achievements/AchievUnlock.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
-#include "engine/platform/Log.h"
+#include "shell/achievements/AchievementBanners.h"
 
 namespace shell {
 
@@ -11,17 +12,53 @@ engine::Ref<AchievUnlock> AchievUnlock::Instance;
 void AchievUnlock::Awake() {
     Instance = this;
     engine::DontDestroyOnLoad(&GetGameObject());
+    if (AchieveGroup.empty()) {
+        BuildAchievementBanners(*this);
+    }
 }
 
 void AchievUnlock::UnlockAchieve() {
-    if (AchieveNum < 1 || AchieveNum > kAchievementCount) {
-        engine::Log::Error("achievement " + std::to_string(AchieveNum) + " does not exist");
+    ENGINE_ASSERT(AchieveNum >= 1 && AchieveNum <= kAchievementCount, "achievements are numbered 1 to 42");
+    const std::string key = Key(AchieveNum);
+    if (engine::Settings::GetInt(key) != 2) {
+        engine::Settings::SetInt(key, 1);
+    }
+    // A banner in the middle of its clip finishes first.
+    if (shown_ != 0 && Anim.IsValid() && Anim->IsPlaying(kClipName)) {
+        waiting_.push_back(AchieveNum);
         return;
     }
-    const std::string key = "Achive" + std::to_string(AchieveNum);
-    // A reward already taken (2) stays taken.
-    if (engine::Settings::GetInt(key) == 0) {
-        engine::Settings::SetInt(key, 1);
+    ShowBanner(AchieveNum);
+}
+
+void AchievUnlock::ShowBanner(int number) {
+    for (const engine::ObjectRef& banner : AchieveGroup) {
+        if (banner.IsValid()) {
+            banner->SetActive(false);
+        }
+    }
+    if (static_cast<size_t>(number) <= AchieveGroup.size() && AchieveGroup[number - 1].IsValid()) {
+        AchieveGroup[number - 1]->SetActive(true);
+    }
+    shown_ = number;
+    if (Source.IsValid() && AchieveSound) {
+        Source->PlayOneShot(AchieveSound);
+    }
+    if (Anim.IsValid()) {
+        Anim->Restart(kClipName);
+    }
+}
+
+void AchievUnlock::BannerDone() {
+    if (shown_ != 0 && static_cast<size_t>(shown_) <= AchieveGroup.size() &&
+        AchieveGroup[shown_ - 1].IsValid()) {
+        AchieveGroup[shown_ - 1]->SetActive(false);
+    }
+    shown_ = 0;
+    if (!waiting_.empty()) {
+        const int next = waiting_.front();
+        waiting_.pop_front();
+        ShowBanner(next);
     }
 }
 
