@@ -3,17 +3,18 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "minigames/arena/knights/KnightsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "shell/ui/ShellSprites.h"
 
 namespace app {
 
 void RegisterGameContent(engine::Engine& engine) {
-    (void)engine;
     engine::RenderSystem& render = engine::RenderSystem::Get();
     render.Layers().Define({"Background", "Default", "sd", "PlayerWin", "Foreground"});
     shell::RegisterShellSprites(render.Sprites());
     progression::RegisterProgressionSprites(render.Sprites());
+    minigames::RegisterKnightsSprites(render.Sprites());
     RegisterScenes(engine.Scenes());
 }
 

@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "minigames/arena/knights/KnightsScene.h"
 #include "shell/intro/IntroScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.SetPlaceholderBuilder(shell::BuildPlaceholderScene);
     scenes.Register(0, "Intro", shell::BuildIntroScene);
     scenes.RegisterPlaceholder(1, "Menu");
+    scenes.Register(2, "KnightsGame", minigames::BuildKnightsScene);
 }
 
 }  // namespace app

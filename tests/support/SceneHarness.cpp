@@ -6,8 +6,11 @@
 
 #include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputSystem.h"
+#include "shell/config/GameConfig.h"
+#include "shell/intro/IntroScene.h"
 #include "shell/keys/SettingsKeys.h"
 
 namespace testsupport {
@@ -35,6 +38,10 @@ SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
             }
         });
     }
+    // Tests never reach the network: the connectivity probe knocks on a closed local port.
+    shell::GameConfig config = shell::GameConfig::Get();
+    config.connectivityProbeUrl = "http://127.0.0.1:9/";
+    shell::GameConfig::Set(config);
     // Tests that build their own scenes still get the game's drawings and layers.
     app::RegisterGameContent(*engine_);
     if (!options_.gameScenes) {
@@ -51,6 +58,15 @@ SceneHarness::~SceneHarness() {
 
 engine::SettingsStore& SceneHarness::Store() {
     return *engine_->Services().settings;
+}
+
+void SceneHarness::AddPersistentServices() {
+    const char* seats[] = {"Red", "Blue", "Green", "Yellow"};
+    for (int seat = 0; seat < 4; ++seat) {
+        Store().SetInt(std::string("Color") + seats[seat], seat + 1);
+        Store().SetString(std::string("NameColor") + seats[seat], "Player " + std::to_string(seat + 1));
+    }
+    engine::BuildBatch([] { shell::BuildPersistentServices(); });
 }
 
 void SceneHarness::Load(std::string_view sceneName) {

@@ -43,6 +43,10 @@ public:
     engine::SettingsStore& Store();
     const engine::LogCapture& Log() const { return log_; }
 
+    // Makes the services the intro makes for a run (backup, sound settings, achievements, seat
+    // palette, network clock) and writes the first-start seats, for tests that start in a game.
+    void AddPersistentServices();
+
     // Loads now, outside a frame.
     void Load(std::string_view sceneName);
     void Load(int buildIndex);

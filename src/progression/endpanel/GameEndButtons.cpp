@@ -1,5 +1,7 @@
 #include "progression/endpanel/GameEndButtons.h"
 
+#include "engine/core/RunReport.h"
+
 #include <algorithm>
 
 #include "engine/core/SceneRegistry.h"
@@ -63,6 +65,7 @@ void GameEndButtons::Open() {
     }
     AddInt("Coins", CoinsValue);
     AddInt("EarnedCoins", CoinsValue);
+    engine::RunReport::AddToOutcome("coins", CoinsValue);
     // Decided once: the offer does not follow later changes of the service.
     if (IsBonus && AdManager::Instance.IsValid()) {
         const bool ready = AdManager::Instance->IsReady;

@@ -24,7 +24,9 @@ using ui::Palette;
 
 constexpr int kLogoVariants = 11;
 
-void BuildServices() {
+}  // namespace
+
+void BuildPersistentServices() {
     GameData* data = GameObject::Create("GameData")->AddComponent<GameData>();
     data->Keys = BackedUpKeys(engine::SettingType::Int);
     data->KeysName = BackedUpKeys(engine::SettingType::String);
@@ -33,6 +35,8 @@ void BuildServices() {
     GameObject::Create("ColorManager")->AddComponent<ColorManager>();
     GameObject::Create("WorldTimeAPI")->AddComponent<progression::WorldTimeAPI>();
 }
+
+namespace {
 
 // A slow breathing scale, so the logo feels alive while the menu loads.
 engine::AnimationClip LogoPulse() {
@@ -77,7 +81,7 @@ void BuildLogo(GameObject* panel, IntroLanguage& language) {
 }  // namespace
 
 void BuildIntroScene() {
-    BuildServices();
+    BuildPersistentServices();
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");

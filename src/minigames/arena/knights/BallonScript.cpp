@@ -1,0 +1,113 @@
+#include "minigames/arena/knights/BallonScript.h"
+
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision2D.h"
+#include "minigames/arena/knights/BallonsController.h"
+#include "shell/round/Seats.h"
+#include "shell/seats/ColorManager.h"
+
+namespace minigames {
+
+namespace {
+
+// Seat -> colour key, physics layer and name of the balloon.
+struct BalloonColour {
+    const char* key;
+    int layer;
+};
+constexpr BalloonColour kColours[shell::kSeats] = {
+    {"ColorRed", 16}, {"ColorBlue", 17}, {"ColorGreen", 21}, {"ColorYellow", 22}};
+constexpr int kBonusLayer = 9;
+
+}  // namespace
+
+void BallonScript::Awake() {
+    // The spawner sits on the main camera; every balloon ever switched on joins its list.
+    if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) {
+        BallonsController = camera->GetComponent<minigames::BallonsController>();
+    }
+    if (BallonsController.IsValid() && !registered_) {
+        BallonsController->Ballons.emplace_back(this);
+        registered_ = true;
+    }
+}
+
+void BallonScript::Update() {
+    GetTransform().Translate(MyDir * Speed * engine::Time::DeltaTime());
+}
+
+void BallonScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (collision.contacts.empty()) {
+        return;
+    }
+    if (collision.CompareTag("Track1") || collision.CompareTag("Box") || collision.CompareTag("Player")) {
+        const glm::vec2 point = collision.contacts.front().point;
+        const glm::vec3 away = GetTransform().Position() - glm::vec3(point, 0.0f);
+        const float length = glm::length(glm::vec2(away));
+        if (length > 1e-5f) {
+            MyDir = glm::vec3(glm::vec2(away) / length, 0.0f);
+        }
+    }
+}
+
+void BallonScript::OnObjectSpawn() {
+    if (Anim.IsValid()) {
+        Anim->SetSpeed("BalloonStartAnimation", engine::Random::Range(0.4f, 2.0f));
+        Anim->Restart("BalloonStartAnimation");
+    }
+    if (!IsBonus) {
+        if (IsRainbow) {
+            GetGameObject().SetName("Bonus");
+            GetGameObject().SetLayer(kBonusLayer);
+        } else {
+            GetMyColor();
+        }
+    }
+    GetTransform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(0, 350))});
+    MyDir = GetTransform().Right();
+}
+
+void BallonScript::Show(int seat, engine::Color* into) {
+    const int clamped = seat >= 0 && seat < shell::kSeats ? seat : 0;
+    ColorCount = engine::Settings::GetInt(kColours[clamped].key);
+    GetGameObject().SetLayer(kColours[clamped].layer);
+    GetGameObject().SetName(std::string(shell::kSeatFigureNames[clamped]));
+    if (shell::ColorManager::Instance.IsValid()) {
+        // Balloons take the palette colour as it is: a seat dressed in black gets black balloons.
+        *into = shell::ColorManager::Instance->Entry(ColorCount, clamped);
+        if (MySprite.IsValid()) {
+            MySprite->SetColor(*into);
+        }
+    }
+}
+
+void BallonScript::GetMyColor() {
+    if (IsRainbow) {
+        return;
+    }
+    IsBonus = false;
+    Show(PlayerNum, &NewColor);
+}
+
+void BallonScript::SetBonus() {
+    if (IsRainbow) {
+        return;
+    }
+    Show(BonusNum, &BonusColor);
+    IsBonus = true;
+}
+
+void BallonScript::ResetColor() {
+    if (!IsRainbow && MySprite.IsValid()) {
+        MySprite->SetColor(NewColor);
+    }
+}
+
+void BallonScript::ResetBonusColor() {
+    if (!IsRainbow && MySprite.IsValid()) {
+        MySprite->SetColor(BonusColor);
+    }
+}
+
+}  // namespace minigames

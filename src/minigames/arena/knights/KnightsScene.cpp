@@ -1,0 +1,134 @@
+#include "minigames/arena/knights/KnightsScene.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/arena/knights/BallonsController.h"
+#include "minigames/arena/knights/KnightsFigures.h"
+#include "minigames/arena/knights/KnightsGameController.h"
+#include "minigames/common/EndOfRound.h"
+#include "shell/pools/ObjectPoller.h"
+#include "shell/round/RoundScreens.h"
+#include "shell/round/Seats.h"
+#include "shell/ui/UiKit.h"
+
+namespace minigames {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kHalfWidth = 7.7f;
+constexpr float kHalfHeight = 4.1f;
+
+void BuildArena() {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<engine::SpriteRenderer>(
+        engine::SpriteRendererDef{.sprite = "KnightsArena", .sortingLayer = "Background"});
+    GameObject* walls = GameObject::Create("Walls");
+    walls->SetTag("Track1");
+    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
+    walls->AddComponent<engine::EdgeCollider2D>(
+        engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
+                                           {kHalfWidth, -kHalfHeight},
+                                           {kHalfWidth, kHalfHeight},
+                                           {-kHalfWidth, kHalfHeight}},
+                                .loop = true});
+    // Pennants in the seat colours along the stands.
+    const engine::Color pennants[] = {
+        engine::Color::FromBytes(235, 60, 60), engine::Color::FromBytes(50, 150, 240),
+        engine::Color::FromBytes(70, 200, 90), engine::Color::FromBytes(250, 210, 40)};
+    for (int i = 0; i < 16; ++i) {
+        GameObject* pennant = GameObject::Create("Pennant", ground);
+        const float x = -7.5f + static_cast<float>(i % 8) * (15.0f / 7.0f);
+        pennant->GetTransform().SetLocalPosition({x, i < 8 ? 4.85f : -4.85f, 0.0f});
+        pennant->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
+            .sprite = "Pennant", .color = pennants[i % 4], .sortingLayer = "Background", .sortingOrder = 1});
+    }
+}
+
+std::vector<glm::vec3> SpawnPoints() {
+    std::vector<glm::vec3> points;
+    for (float x : {-5.5f, -2.0f, 2.0f, 5.5f}) {
+        for (float y : {-2.3f, 2.3f}) {
+            points.push_back({x, y, 0.0f});
+        }
+    }
+    return points;
+}
+
+// Where each seat's knight starts: the four corners of the ground, facing the middle.
+glm::vec3 StartOf(int seat) {
+    const glm::vec3 corners[shell::kSeats] = {
+        {-6.0f, -3.0f, 0.0f}, {6.0f, -3.0f, 0.0f}, {-6.0f, 3.0f, 0.0f}, {6.0f, 3.0f, 0.0f}};
+    return corners[seat];
+}
+
+void Place(GameObject* knight, int seat, bool bot) {
+    knight->GetTransform().SetPosition(StartOf(seat));
+    const glm::vec2 toMiddle = -glm::vec2(StartOf(seat));
+    const float facing = glm::degrees(std::atan2(toMiddle.y, toMiddle.x)) - (bot ? 0.0f : 90.0f);
+    knight->GetTransform().SetEulerAngles({0.0f, 0.0f, facing});
+}
+
+engine::Template Pooled(const char* name, std::function<GameObject*()> build) {
+    return {name, std::move(build)};
+}
+
+}  // namespace
+
+void BuildKnightsScene() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 0.3f, -10.0f});
+    camera->AddComponent<engine::Camera>(
+        engine::CameraDef{.orthographicSize = 5.6f, .background = engine::Color::FromBytes(88, 150, 70)});
+    camera->AddComponent<engine::AudioSource>();
+    auto* controller = camera->AddComponent<KnightsGameController>();
+    auto* balloons = camera->AddComponent<BallonsController>();
+    auto* pools = camera->AddComponent<shell::ObjectPoller>();
+    controller->BallonsController = balloons;
+    controller->SoundGo = engine::AudioClips::Get("go");
+    controller->WinSound = engine::AudioClips::Get("fanfare");
+    controller->ButtonSound = engine::AudioClips::Get("click");
+
+    balloons->SpawnPos = SpawnPoints();
+    balloons->Source = camera->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.6f});
+    balloons->TimerSource = camera->AddComponent<engine::AudioSource>();
+    balloons->SpawnSound = {engine::AudioClips::Get("open"), engine::AudioClips::Get("tick")};
+    balloons->Bonussound = engine::AudioClips::Get("powerup");
+    balloons->TimerSound = engine::AudioClips::Get("beep");
+
+    const char* balloonPools[] = {"BalloonRed", "BalloonBlue", "BalloonGreen", "BalloonYellow"};
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        pools->pools.push_back(
+            {balloonPools[seat], Pooled(balloonPools[seat], [seat] { return MakeBalloon(seat); }), 3});
+    }
+    pools->pools.push_back({"BalloonBonus", Pooled("BalloonBonus", [] { return MakeBalloon(-1); }), 1});
+    pools->pools.push_back({"Smoke", Pooled("Smoke", MakeSmoke), 6});
+    pools->pools.push_back({"Text", Pooled("Text", MakeScoreLabel), 6});
+
+    BuildArena();
+
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        GameObject* human = MakeKnight(seat, false, *controller, *balloons);
+        Place(human, seat, false);
+        controller->Player[seat] = human;
+        if (seat > 0) {
+            GameObject* bot = MakeKnight(seat, true, *controller, *balloons);
+            Place(bot, seat, true);
+            controller->AiPlayer[seat - 1] = bot;
+        }
+    }
+
+    // The displays: scores, clock, the start signal, the end panels, pause and the sticks.
+    const shell::RoundScreens screens = shell::BuildRoundScreens(
+        *controller, shell::RoundScreensDef{.titleKey = "KnightsTitle", .hintKey = "KnightsHint"});
+    AddEndOfRound(*controller, screens.canvas);
+}
+
+}  // namespace minigames
