@@ -3,6 +3,7 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "shell/menu/MenuSprites.h"
 #include "shell/ui/ShellSprites.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterGameContent(engine::Engine& engine) {
     engine::RenderSystem& render = engine::RenderSystem::Get();
     render.Layers().Define({"Background", "Default", "sd", "PlayerWin", "Foreground"});
     shell::RegisterShellSprites(render.Sprites());
+    shell::RegisterMenuSprites(render.Sprites());
     RegisterScenes(engine.Scenes());
 }
 
