@@ -1,11 +1,17 @@
 #include "app/SceneList.h"
 
+#include "modes/tournament/TournamentPanels.h"
 #include "shell/intro/IntroScene.h"
+#include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
 namespace app {
 
 namespace {
+
+void BuildMenu() {
+    shell::BuildMenuScene(modes::MenuTournamentPanels());
+}
 
 struct SceneSlot {
     const char* name;
@@ -16,7 +22,7 @@ struct SceneSlot {
 // through, then the mini-games group by group, each in the order of its games.
 constexpr SceneSlot kScenes[] = {
     {"Intro", shell::BuildIntroScene},
-    {"Menu", nullptr},
+    {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", nullptr},
     {"BoardGame", nullptr},
