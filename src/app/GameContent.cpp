@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "minigames/arena/knights/KnightsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "shell/menu/MenuSprites.h"
 #include "shell/ui/ShellSprites.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterShellSprites(render.Sprites());
     progression::RegisterProgressionSprites(render.Sprites());
     minigames::RegisterKnightsSprites(render.Sprites());
+    shell::RegisterMenuSprites(render.Sprites());
     RegisterScenes(engine.Scenes());
 }
 

@@ -1,16 +1,143 @@
 #include "app/SceneList.h"
 
 #include "minigames/arena/knights/KnightsScene.h"
+#include "modes/tournament/TournamentPanels.h"
 #include "shell/intro/IntroScene.h"
+#include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
 namespace app {
 
+namespace {
+
+void BuildMenu() {
+    shell::BuildMenuScene(modes::MenuTournamentPanels());
+}
+
+struct SceneSlot {
+    const char* name;
+    void (*builder)();  // none yet: the scene loads as the placeholder
+};
+
+// In build order: the intro and the menu, the scenes the tournaments and the board game go
+// through, then the mini-games group by group, each in the order of its games.
+constexpr SceneSlot kScenes[] = {
+    {"Intro", shell::BuildIntroScene},
+    {"Menu", BuildMenu},
+    // Tournament standings and the two board maps.
+    {"TournamentScene", nullptr},
+    {"BoardGame", nullptr},
+    {"BoardGame2", nullptr},
+    // Arena and ball games.
+    {"Soccer", nullptr},
+    {"Soccer2", nullptr},
+    {"BasketBall", nullptr},
+    {"BasketBall2", nullptr},
+    {"PoolGame", nullptr},
+    {"MagnetGame", nullptr},
+    {"Sumo", nullptr},
+    {"Sumo2", nullptr},
+    {"HammerGame", nullptr},
+    {"KnightsGame", minigames::BuildKnightsScene},
+    {"SnowBallGame", nullptr},
+    // Vehicle games: tanks (last standing, deathmatch, flag), race, runner, bumper cars, boats,
+    // dynamite and snow.
+    {"TankMap1", nullptr},
+    {"TankMap2", nullptr},
+    {"TankMap3", nullptr},
+    {"TankMap4", nullptr},
+    {"TankMap5", nullptr},
+    {"TankMap6", nullptr},
+    {"TankMap7", nullptr},
+    {"TankMap8", nullptr},
+    {"TankMap9", nullptr},
+    {"TankMap10", nullptr},
+    {"TankMap11", nullptr},
+    {"TankMap12", nullptr},
+    {"TankMap13", nullptr},
+    {"TankMap14", nullptr},
+    {"TankDeathmatch1", nullptr},
+    {"TankDeathmatch2", nullptr},
+    {"TankDeathmatch3", nullptr},
+    {"TankDeathmatch4", nullptr},
+    {"TankDeathmatch5", nullptr},
+    {"TankDeathmatch6", nullptr},
+    {"TankFlag1", nullptr},
+    {"TankFlag2", nullptr},
+    {"TankFlag3", nullptr},
+    {"TankFlag4", nullptr},
+    {"TankFlag5", nullptr},
+    {"TankFlag6", nullptr},
+    {"RaceMap1", nullptr},
+    {"RaceMap2", nullptr},
+    {"RaceMap3", nullptr},
+    {"RaceMap4", nullptr},
+    {"RaceMap5", nullptr},
+    {"RaceMap6", nullptr},
+    {"RaceMap7", nullptr},
+    {"RaceMap8", nullptr},
+    {"SampleScene", nullptr},
+    {"RunMap2", nullptr},
+    {"RunMap3", nullptr},
+    {"RunMap4", nullptr},
+    {"Bumpercar", nullptr},
+    {"Bumpercar2", nullptr},
+    {"BoatGame", nullptr},
+    {"BoatGame2", nullptr},
+    {"DesertGame", nullptr},
+    {"DesertGame2", nullptr},
+    {"SnowGame", nullptr},
+    // Shooting games.
+    {"SeaBattle", nullptr},
+    {"SeaBattle2", nullptr},
+    {"RocketGame", nullptr},
+    {"RocketGame2", nullptr},
+    {"PlaneGame", nullptr},
+    {"WestGame", nullptr},
+    {"BomberGame", nullptr},
+    {"ZombieGame", nullptr},
+    {"PaintGame", nullptr},
+    {"Ninja", nullptr},
+    {"Ninja2", nullptr},
+    // Arcade games.
+    {"ChikkenGame", nullptr},
+    {"BankGame", nullptr},
+    {"BankGame2", nullptr},
+    {"BoxGame", nullptr},
+    {"DinoGame", nullptr},
+    {"CandyGame", nullptr},
+    {"Ghost", nullptr},
+    {"Ghost2", nullptr},
+    {"Ghost3", nullptr},
+    {"ColorDash", nullptr},
+    {"ColorDash2", nullptr},
+    {"PieGame", nullptr},
+    {"BlockGame", nullptr},
+    {"PrisonGame", nullptr},
+    {"WitchGame", nullptr},
+    // Skill and timing games.
+    {"RythmGame", nullptr},
+    {"FishingGame", nullptr},
+    {"KitchenGame", nullptr},
+    {"VillageGame", nullptr},
+    {"MusicGame", nullptr},
+    {"FunGame", nullptr},
+    {"FunGame2", nullptr},
+};
+
+}  // namespace
+
 void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.SetPlaceholderBuilder(shell::BuildPlaceholderScene);
-    scenes.Register(0, "Intro", shell::BuildIntroScene);
-    scenes.RegisterPlaceholder(1, "Menu");
-    scenes.Register(2, "KnightsGame", minigames::BuildKnightsScene);
+    int buildIndex = 0;
+    for (const SceneSlot& slot : kScenes) {
+        if (slot.builder != nullptr) {
+            scenes.Register(buildIndex, slot.name, slot.builder);
+        } else {
+            scenes.RegisterPlaceholder(buildIndex, slot.name);
+        }
+        ++buildIndex;
+    }
 }
 
 }  // namespace app

@@ -1,0 +1,64 @@
+#include "shell/menu/MenuUiColor.h"
+
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
+#include "engine/platform/Log.h"
+#include "shell/round/Seats.h"
+#include "shell/seats/ColorManager.h"
+
+namespace shell {
+
+void MenuUiColor::Awake() {
+    Img = GetComponent<engine::Image>();
+}
+
+void MenuUiColor::Start() {
+    if (IsRed) {
+        PlayerKey = "ColorRed";
+    } else if (IsBlue) {
+        PlayerKey = "ColorBlue";
+    } else if (IsGreen) {
+        PlayerKey = "ColorGreen";
+    } else if (IsYellow) {
+        PlayerKey = "ColorYellow";
+    }
+    GetColor();
+    EnableCount += 1;
+}
+
+void MenuUiColor::OnEnable() {
+    if (EnableCount > 0) {
+        GetColor();
+        engine::Log::Info("void Enable in ColorUI");
+    }
+}
+
+int MenuUiColor::SeatOfKey() const {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (PlayerKey == "Color" + std::string(kSeatColours[static_cast<size_t>(seat)])) {
+            return seat;
+        }
+    }
+    return 0;
+}
+
+void MenuUiColor::GetColor() {
+    ColorCount = engine::Settings::GetInt(PlayerKey);
+    const int seat = SeatOfKey();
+    if (!ColorManager::IsValidNumber(ColorCount)) {
+        engine::Log::Warning("seat colour \"" + PlayerKey + "\" holds " + std::to_string(ColorCount) +
+                             ", not a palette number 1-24; the seat's own colour is shown");
+    }
+    const std::array<engine::Color, ColorManager::kColorCount> palette =
+        ColorManager::Instance.IsValid() ? ColorManager::Instance->CustomColor : ColorManager::Palette();
+    // Stored colour numbers are 1-based.
+    const int number = ColorManager::IsValidNumber(ColorCount) ? ColorCount : seat + 1;
+    NewColor = palette[static_cast<size_t>(number - 1)];
+    if (Img != nullptr) {
+        Img->SetColor(NewColor);
+    }
+}
+
+}  // namespace shell
