@@ -16,9 +16,15 @@ std::vector<Engine*>& LiveEngines() {
     return engines;
 }
 
+uint64_t NextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
 }  // namespace
 
-Engine::Engine() : calls_(time_), routines_(time_, sequence_), world_(time_, calls_, routines_) {
+Engine::Engine()
+    : serial_(NextSerial()), calls_(time_), routines_(time_, sequence_), world_(time_, calls_, routines_) {
     LiveEngines().push_back(this);
 }
 

@@ -46,10 +46,19 @@ public:
         systems_.push_back(std::move(system));
         return raw;
     }
+    // Components reach their systems every frame, so the answer is kept per system type and
+    // engine (by serial number: an engine at a reused address is another engine).
     template <class T>
     T* GetSystem() const {
+        static uint64_t cachedSerial = 0;
+        static T* cached = nullptr;
+        if (cachedSerial == serial_ && cached != nullptr) {
+            return cached;
+        }
         for (const auto& system : systems_) {
             if (auto* match = dynamic_cast<T*>(system.get())) {
+                cachedSerial = serial_;
+                cached = match;
                 return match;
             }
         }
@@ -87,6 +96,7 @@ private:
     void PerformLoad(const SceneEntry& entry);
 
     EngineServices services_;
+    uint64_t serial_;
     TimeState time_;
     uint64_t sequence_ = 1;
     DelayedCalls calls_;

@@ -16,6 +16,9 @@ World::World(const TimeState& time, DelayedCalls& calls, RoutineScheduler& routi
 World::~World() {
     // Without callbacks: by now the engine has run DestroyAll, or the process is going away.
     components_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     for (auto& object : objects_) {
         object->transform_.parent_ = nullptr;
         object->transform_.children_.clear();
@@ -82,6 +85,7 @@ void World::ActivateComponent(Component& component) {
     }
     if (component.enabled_ && !component.enableCalled_) {
         component.enableCalled_ = true;
+        hookListsDirty_ = true;
         component.OnEnable();
     }
     if (component.enableCalled_ && !component.started_ && !component.startQueued_) {
@@ -93,6 +97,7 @@ void World::ActivateComponent(Component& component) {
 void World::DeactivateComponent(Component& component, bool objectGoingInactive) {
     if (component.enableCalled_) {
         component.enableCalled_ = false;
+        hookListsDirty_ = true;
         component.OnDisable();
     }
     if (objectGoingInactive) {
@@ -215,32 +220,56 @@ bool Runs(const Component& component) {
 
 }  // namespace
 
-// New components are appended during the loops; they have not started, so the checks skip them.
-void World::CallFixedUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component->started_ && Runs(*component)) {
-            component->FixedUpdate();
+// The per-frame walks go over the live components that still have the hook (a component whose
+// hook turned out to be the base's empty one is left out), rebuilt only after something changed.
+// Components made during a walk have not started yet, so the checks skip them anyway.
+void World::RefreshHookLists() {
+    if (!hookListsDirty_ && !Component::hooksDropped_) {
+        return;
+    }
+    hookListsDirty_ = false;
+    Component::hooksDropped_ = false;
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (Component* component : components_) {
+        if (component->detached_ || !component->enableCalled_) {
+            continue;
+        }
+        if ((component->frameHooks_ & Component::kFixedUpdateHook) != 0) {
+            fixedUpdaters_.push_back(component);
+        }
+        if ((component->frameHooks_ & Component::kUpdateHook) != 0) {
+            updaters_.push_back(component);
+        }
+        if ((component->frameHooks_ & Component::kLateUpdateHook) != 0) {
+            lateUpdaters_.push_back(component);
         }
     }
+}
+
+template <class Hook>
+void World::CallHook(std::vector<Component*>& list, uint8_t bit, Hook hook) {
+    RefreshHookLists();
+    // The list stays as it is during the walk: a change marks it for the next walk.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* component = list[i];
+        if ((component->frameHooks_ & bit) != 0 && component->started_ && Runs(*component)) {
+            hook(*component);
+        }
+    }
+}
+
+void World::CallFixedUpdate() {
+    CallHook(fixedUpdaters_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::CallUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component->started_ && Runs(*component)) {
-            component->Update();
-        }
-    }
+    CallHook(updaters_, Component::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void World::CallLateUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
-        if (component->started_ && Runs(*component)) {
-            component->LateUpdate();
-        }
-    }
+    CallHook(lateUpdaters_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::CollectDueDelayedDestroys() {
@@ -357,6 +386,10 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::RemoveDeadEntries() {
     std::erase_if(components_, [](const Component* component) { return component->detached_; });
+    hookListsDirty_ = true;
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     std::erase_if(pendingStarts_, [](const Ref<Component>& ref) { return !ref.IsValid() || ref->detached_; });
     for (auto& object : objects_) {
         if (!object->released_) {

@@ -64,6 +64,9 @@ private:
     void DestroyComponentNow(Component& component);
     void ReleaseCallsAndRoutines(Component& component);
     void RemoveDeadEntries();
+    void RefreshHookLists();
+    template <class Hook>
+    void CallHook(std::vector<Component*>& list, uint8_t bit, Hook hook);
     void CollectDueDelayedDestroys();
     static void CollectTree(GameObject& root, std::vector<GameObject*>& tree);
     static bool Findable(const GameObject& object);
@@ -73,6 +76,10 @@ private:
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The components that may still have each per-frame hook, in creation order.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> batchComponents_;
     std::vector<ObjectRef> destroyQueue_;
@@ -83,6 +90,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     int batchDepth_ = 0;
+    bool hookListsDirty_ = true;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void LookWhereYoureGoingBehaviour::FixedUpdate() {
-    if (auto* steering = GetComponent<SteeringReceiver>()) {
+    if (SteeringReceiver* steering = links_.Receiver(*this)) {
         steering->LookWhereYoureGoing();
     }
 }

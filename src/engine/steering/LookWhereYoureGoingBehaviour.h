@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/steering/SteeringLinks.h"
 
 namespace engine {
 
@@ -8,6 +9,9 @@ namespace engine {
 class LookWhereYoureGoingBehaviour : public Component {
 public:
     void FixedUpdate() override;
+
+private:
+    SteeringLinks links_;
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ void SteeringBehaviour::Start() {
 }
 
 void SteeringBehaviour::FixedUpdate() {
-    auto* steering = GetComponent<SteeringReceiver>();
-    auto* body = GetComponent<SteeringBody>();
+    SteeringReceiver* steering = links_.Receiver(*this);
+    SteeringBody* body = links_.Body(*this);
     if (steering == nullptr || body == nullptr) {
         if (!warned_) {
             warned_ = true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/steering/SteeringLinks.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ protected:
     float Checked(float value, float fallback, float least, const char* what) const;
 
 private:
+    SteeringLinks links_;
     bool warned_ = false;
 };
 

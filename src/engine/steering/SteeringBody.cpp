@@ -78,11 +78,21 @@ void SteeringBody::SetRotation(const glm::quat& rotation) {
 }
 
 float SteeringBody::RotationAngle() const {
+    FindBody();
+    // A 2D body knows its own angle; no need to go through Euler angles every physics step.
+    if (const Rigidbody2D* body = body2D_.Get()) {
+        return Wrap360(body->Rotation());
+    }
     const glm::vec3 euler = GetTransform().EulerAngles();
     return Wrap360(Is3D() ? euler.y : euler.z);
 }
 
 void SteeringBody::SetRotationAngle(float degrees) {
+    FindBody();
+    if (Rigidbody2D* body = body2D_.Get()) {
+        body->SetRotation(degrees);
+        return;
+    }
     const glm::vec3 axis = Is3D() ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 1.0f);
     SetRotation(glm::angleAxis(glm::radians(degrees), axis));
 }

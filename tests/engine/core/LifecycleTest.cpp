@@ -173,5 +173,30 @@ TEST_F(Lifecycle, AComponentMadeDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Only("late.Update").size(), 1u);
 }
 
+// Only the per-frame hooks a component overrides are called, and a component switched off and on
+// again between frames is back in every walk it belongs to.
+TEST_F(Lifecycle, PerFrameWalksFollowSwitchingOffAndOn) {
+    class OnlyUpdate : public Component {
+    public:
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    OnlyUpdate* counter = GameObject::Create("counter")->AddComponent<OnlyUpdate>();
+    Probe* probe = MakeProbe("probe");
+    Frames(2);
+    EXPECT_EQ(counter->updates, 2);
+    counter->GetGameObject().SetActive(false);
+    probe->GetGameObject().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(counter->updates, 2);
+    counter->GetGameObject().SetActive(true);
+    probe->GetGameObject().SetActive(true);
+    journal_.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(Only(".FixedUpdate").size(), 1u);
+    EXPECT_EQ(Only(".LateUpdate").size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::testing

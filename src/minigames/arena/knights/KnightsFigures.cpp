@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/steering/LookWhereYoureGoingBehaviour.h"
 #include "engine/steering/WanderBehaviour.h"
 #include "minigames/arena/knights/BallonScript.h"
 #include "minigames/arena/knights/BallonsController.h"
@@ -123,7 +122,6 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
         steering->Step1 = engine::AudioClips::Get("step_a");
         steering->Step2 = engine::AudioClips::Get("step_b");
         knight->AddComponent<engine::WanderBehaviour>();
-        knight->AddComponent<engine::LookWhereYoureGoingBehaviour>();
         auto* sensor = knight->AddComponent<shell::GameObjectSens>();
         sensor->checkRadius = 7.0f;
         // Its own colour's balloons, the rainbow balloon and the other knights.
