@@ -2,6 +2,7 @@
 
 #include "engine/core/RunReport.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/DataFolder.h"
 #include "minigames/arena/knights/BallonScript.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsGameController.h"
@@ -9,6 +10,7 @@
 #include "shell/pools/ObjectPoller.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "support/SceneHarness.h"
+#include "support/TempFolder.h"
 
 namespace minigames {
 namespace {
@@ -208,6 +210,45 @@ TEST_F(KnightsTest, ABotRoundEndsWithTheSameResultForTheSameSeed) {
             first = outcome.dump();
         } else {
             EXPECT_EQ(outcome.dump(), first);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace minigames
+
+namespace minigames {
+namespace {
+
+// The whole road of a round: a quick game ends on its panel with the coins paid and backed up; in
+// a tournament the panel leads on to the standings.
+TEST(KnightsRound, AQuickGamePaysOnItsPanelAndATournamentGoesOnToTheStandings) {
+    for (int cups : {0, 1}) {
+        SCOPED_TRACE(cups);
+        testsupport::TempFolder folder("knights-round");
+        testsupport::SceneHarness::Options options;
+        options.dataFolder = folder.Path();
+        testsupport::SceneHarness harness(options);
+        harness.Store().SetInt("PlayerNumers", 1);
+        harness.Store().SetInt("IsCups", cups);
+        harness.AddPersistentServices();
+        harness.Step(1);  // the services start
+        harness.Load("KnightsGame");
+        harness.StepSeconds(70.0f);
+        if (cups == 0) {
+            const int coins = harness.Store().GetInt("Coins");
+            EXPECT_GE(coins, 15);
+            EXPECT_LE(coins, 49);
+            const std::string backup =
+                engine::ReadWholeFile(folder.Path() / "Saves" / "save.txt").value_or("");
+            EXPECT_NE(backup.find(std::to_string(coins)), std::string::npos) << "the coins are in the backup";
+            EXPECT_EQ(harness.Store().GetInt("KnightsPlayed"), 1);
+        } else {
+            ASSERT_TRUE(
+                harness.StepUntil([&] { return harness.LoadedScenes().back() == "TournamentScene"; }, 20.0f));
+            for (const char* key : {"RedNewCount", "BlueNewCount", "GreenNewCount", "YellowNewCount"}) {
+                EXPECT_TRUE(harness.Store().HasKey(key)) << key;
+            }
         }
     }
 }
