@@ -15,17 +15,6 @@ using engine::RectTransformDef;
 namespace ui = shell::ui;
 using ui::Palette;
 
-constexpr engine::Color kGrey = engine::Color::FromBytes(170, 166, 180);
-
-template <class Handler>
-std::function<void()> Bind(GameEndButtons* panel, Handler handler) {
-    return [ref = engine::Ref<GameEndButtons>(panel), handler] {
-        if (ref.IsValid()) {
-            (ref.Get()->*handler)();
-        }
-    };
-}
-
 void AddPlayIcon(GameObject* button, glm::vec2 at) {
     engine::Image* icon =
         ui::MakeImage(button, "PlayIcon", ui::At({0, 0.5f}, at, {54, 54}), Palette::White, "Triangle");
@@ -36,13 +25,13 @@ void AddPlayIcon(GameObject* button, glm::vec2 at) {
 void BuildTripleOffer(GameObject* card, GameEndButtons* panel) {
     const RectTransformDef spot = ui::Centered({0, -40}, {640, 140});
     engine::Button* x3 = ui::MakeButton(card, "X3Button", spot, Palette::Good, "EndPanelTriple",
-                                        Bind(panel, &GameEndButtons::BonusButton), 50.0f);
+                                        ui::Call(panel, &GameEndButtons::BonusButton), 50.0f);
     AddPlayIcon(&x3->GetGameObject(), {60, 0});
     x3->GetGameObject().SetActive(false);
     panel->X3Button = &x3->GetGameObject();
 
     // The inert copy that stands in while no video is ready.
-    engine::Image* disabled = ui::MakeImage(card, "DisableX3Button", spot, kGrey);
+    engine::Image* disabled = ui::MakeImage(card, "DisableX3Button", spot, Palette::Muted);
     ui::MakeLocalText(&disabled->GetGameObject(), "Label", ui::Fill(), "EndPanelTriple", 50.0f,
                       Palette::White.WithAlpha(0.8f), engine::TextAnchor::MiddleCenter, true);
     AddPlayIcon(&disabled->GetGameObject(), {60, 0});
@@ -65,16 +54,16 @@ void BuildTimeBar(GameObject* card, GameEndButtons* panel) {
     panel->TimeLine = &bar->GetGameObject();
     engine::Button* no =
         ui::MakeButton(card, "NoButton", ui::Centered({0, -310}, {480, 110}), Palette::Secondary,
-                       "EndPanelNoThanks", Bind(panel, &GameEndButtons::NoThanks), 44.0f);
+                       "EndPanelNoThanks", ui::Call(panel, &GameEndButtons::NoThanks), 44.0f);
     no->GetGameObject().SetActive(false);
     panel->NoButton = &no->GetGameObject();
 }
 
 void BuildQuickButtons(GameObject* card, GameEndButtons* panel) {
     ui::MakeButton(card, "RestartButton", ui::Centered({-230, -240}, {420, 130}), Palette::Primary,
-                   "ButtonRestart", Bind(panel, &GameEndButtons::RestartButton));
+                   "ButtonRestart", ui::Call(panel, &GameEndButtons::RestartButton));
     ui::MakeButton(card, "MainMenuButton", ui::Centered({230, -240}, {420, 130}), Palette::Secondary,
-                   "ButtonMenu", Bind(panel, &GameEndButtons::MainMenuButton));
+                   "ButtonMenu", ui::Call(panel, &GameEndButtons::MainMenuButton));
 }
 
 }  // namespace

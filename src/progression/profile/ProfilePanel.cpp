@@ -17,17 +17,6 @@ using engine::RectTransformDef;
 namespace ui = shell::ui;
 using ui::Palette;
 
-constexpr engine::Color kGrey = engine::Color::FromBytes(170, 166, 180);
-
-template <class Handler>
-std::function<void()> Bind(LevelController* level, Handler handler) {
-    return [ref = engine::Ref<LevelController>(level), handler] {
-        if (ref.IsValid()) {
-            (ref.Get()->*handler)();
-        }
-    };
-}
-
 engine::Image* MakeBar(GameObject* parent, std::string name, const RectTransformDef& rect) {
     ui::MakeImage(parent, name + "Track", rect, Palette::InkSoft.WithAlpha(0.3f));
     engine::Image* fill = ui::MakeImage(parent, std::move(name), rect, Palette::Good);
@@ -70,7 +59,7 @@ engine::AnimationClip Pulse() {
 void BuildBadge(GameObject* canvas, LevelController* level) {
     engine::Button* badge =
         ui::MakeButton(canvas, "LevelBadge", ui::At({0, 1}, {150, -110}, {190, 190}),
-                       Palette::Card.WithAlpha(0.0f), "", Bind(level, &LevelController::OpenLevel));
+                       Palette::Card.WithAlpha(0.0f), "", ui::Call(level, &LevelController::OpenLevel));
     GameObject* object = &badge->GetGameObject();
     engine::Image* glow = ui::MakeImage(object, "LightCircle", ui::Centered({0, 10}, {200, 200}),
                                         Palette::Gold.WithAlpha(0.45f), "Circle");
@@ -133,7 +122,7 @@ void BuildProfilePanel(GameObject* canvas, LevelController* level, ProfileScript
     StatRow(stats, 5, "ProfileSpent", profile->Stat6);
 
     ui::MakeButton(card, "ProfileBack", ui::At({0.5f, 0}, {0, 90}, {420, 120}), Palette::Secondary,
-                   "ButtonBack", Bind(level, &LevelController::BackToMain));
+                   "ButtonBack", ui::Call(level, &LevelController::BackToMain));
 }
 
 void BuildLevelUpPanel(GameObject* canvas, LevelController* level) {
@@ -159,15 +148,15 @@ void BuildLevelUpPanel(GameObject* canvas, LevelController* level) {
 
     const RectTransformDef spot = ui::Centered({-200, -250}, {440, 130});
     engine::Button* x2 = ui::MakeButton(card, "X2Button", spot, Palette::Good, "LevelUpDouble",
-                                        Bind(level, &LevelController::BonusButton));
+                                        ui::Call(level, &LevelController::BonusButton));
     x2->GetGameObject().SetActive(false);
     level->X2Button = &x2->GetGameObject();
-    engine::Image* disabled = ui::MakeImage(card, "DisabledButton", spot, kGrey);
+    engine::Image* disabled = ui::MakeImage(card, "DisabledButton", spot, Palette::Muted);
     ui::MakeLocalText(&disabled->GetGameObject(), "Label", ui::Fill(), "LevelUpDouble", 48.0f,
                       Palette::White.WithAlpha(0.8f), engine::TextAnchor::MiddleCenter, true);
     level->DisabledButton = &disabled->GetGameObject();
     ui::MakeButton(card, "LevelUpClose", ui::Centered({240, -250}, {360, 130}), Palette::Primary,
-                   "ButtonClose", Bind(level, &LevelController::CloseCanvas));
+                   "ButtonClose", ui::Call(level, &LevelController::CloseCanvas));
 }
 
 }  // namespace

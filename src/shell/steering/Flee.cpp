@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/MoveTowards.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 
 namespace shell {
 
 namespace {
-
-// Moves at most `step` from `from` toward `to`.
-glm::vec2 MoveTowards(glm::vec2 from, glm::vec2 to, float step) {
-    const glm::vec2 delta = to - from;
-    const float distance = glm::length(delta);
-    return distance <= step || distance == 0.0f ? to : from + delta / distance * step;
-}
 
 void Face(engine::Transform& transform, glm::vec2 offset) {
     transform.SetEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(offset.y, offset.x))});
@@ -63,7 +57,8 @@ glm::vec3 Flee::GetSteering(const glm::vec3& targetPosition) {
                                                           MoveSpeed * engine::Random::Range(0.5f, 1.0f));
                 const glm::vec2 here(GetTransform().Position());
                 Face(GetTransform(), -here);
-                const glm::vec2 next = MoveTowards(here, glm::vec2(0.0f), speed * engine::Time::DeltaTime());
+                const glm::vec2 next =
+                    engine::MoveTowards(here, glm::vec2(0.0f), speed * engine::Time::DeltaTime());
                 if (rb.IsValid()) {
                     rb->MovePosition(next);
                 } else {
@@ -131,7 +126,7 @@ void FleeUnit::FixedUpdate() {
         const glm::vec2 here(GetTransform().Position());
         Face(GetTransform(), glm::vec2(targetPosition) - here);
         const glm::vec2 next =
-            MoveTowards(here, glm::vec2(targetPosition), speed * engine::Time::DeltaTime());
+            engine::MoveTowards(here, glm::vec2(targetPosition), speed * engine::Time::DeltaTime());
         if (rb.IsValid()) {
             rb->MovePosition(next);
         } else {

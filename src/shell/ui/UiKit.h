@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
@@ -29,9 +30,20 @@ struct Palette {
     static constexpr engine::Color Good = engine::Color::FromBytes(46, 184, 92);
     static constexpr engine::Color Danger = engine::Color::FromBytes(226, 64, 64);
     static constexpr engine::Color Gold = engine::Color::FromBytes(255, 204, 51);
+    static constexpr engine::Color Muted = engine::Color::FromBytes(170, 166, 180);
     static constexpr engine::Color White = engine::Color::White();
     static constexpr engine::Color Shade = engine::Color::FromBytes(10, 6, 24, 170);
 };
+
+// A button handler that calls a component's method while the component lives.
+template <class T>
+std::function<void()> Call(T* component, void (T::*method)()) {
+    return [target = engine::Ref<T>(component), method] {
+        if (T* live = target.Get()) {
+            (live->*method)();
+        }
+    };
+}
 
 // Rect shorthands, in canvas units (1920 x 1080, origin bottom left).
 engine::RectTransformDef At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);

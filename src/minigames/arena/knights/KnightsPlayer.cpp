@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/MoveTowards.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -22,12 +23,6 @@ namespace {
 
 glm::quat TurnAboutZ(float degrees) {
     return engine::QuaternionFromEuler({0.0f, 0.0f, degrees});
-}
-
-glm::vec2 MoveTowards(glm::vec2 from, glm::vec2 to, float step) {
-    const glm::vec2 delta = to - from;
-    const float distance = glm::length(delta);
-    return distance <= step || distance == 0.0f ? to : from + delta / distance * step;
 }
 
 }  // namespace
@@ -162,7 +157,7 @@ void KnightsPlayer::Sensors() {
     const glm::vec2 offset = glm::vec2(at) - here;
     const glm::quat wanted = TurnAboutZ(glm::degrees(std::atan2(offset.y, offset.x)));
     GetTransform().SetRotation(glm::slerp(GetTransform().Rotation(), wanted, 0.05f));
-    const glm::vec2 next = MoveTowards(here, glm::vec2(at), speed * engine::Time::DeltaTime());
+    const glm::vec2 next = engine::MoveTowards(here, glm::vec2(at), speed * engine::Time::DeltaTime());
     if (rb.IsValid()) {
         rb->MovePosition(next);
     }
