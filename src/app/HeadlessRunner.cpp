@@ -83,11 +83,7 @@ int HeadlessRunner::Run(engine::Engine& engine) {
         script, options_.inputMode == RunOptions::InputMode::Random, humans, PressButtonByName));
 
     ApplySettingOverrides(options_);
-    if (firstScene.empty()) {
-        engine.LoadNow(0);
-    } else {
-        engine.LoadNow(firstScene);
-    }
+    LoadFirstScene(engine, options_);
 
     const float limit = options_.runSeconds.value_or(options_.untilScene ? 600.0f : kDefaultSeconds);
     int64_t frames = 0;

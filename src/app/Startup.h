@@ -16,4 +16,9 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
 // Writes the --set, --players, --bots and --cups values into the settings store.
 void ApplySettingOverrides(const RunOptions& options);
 
+// Loads the first scene: the intro, or the --scene asked for. A run that starts straight in a game
+// gets what the intro would have given it: the persistent services, and the first-start seats on a
+// fresh store.
+void LoadFirstScene(engine::Engine& engine, const RunOptions& options);
+
 }  // namespace app

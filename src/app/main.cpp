@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Startup.h"
 #include "engine/core/Engine.h"
@@ -48,8 +49,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        std::fputs("couchfest: the window is not built yet; running headless on the intro instead.\n",
-                   stderr);
+        if (app::DesktopRunner::CanRun(options)) {
+            return app::DesktopRunner::Main(options);
+        }
+        std::fputs(
+            "couchfest: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless on the intro "
+            "instead.\n",
+            stderr);
         options.headless = true;
     }
     return RunHeadless(options);

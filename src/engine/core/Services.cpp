@@ -73,10 +73,6 @@ const std::filesystem::path& Device::DataFolder() {
     return Current().dataFolder;
 }
 
-DisplaySettings& Display::Settings() {
-    return Current().display;
-}
-
 bool Device::OpenUrl(const std::string& url) {
     return Current().urls->Open(url);
 }

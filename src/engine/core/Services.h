@@ -14,15 +14,6 @@
 
 namespace engine {
 
-// The display settings the game asks for; the window applies them.
-struct DisplaySettings {
-    int targetFrameRate = 60;
-    int vSyncCount = 0;  // 0: no vertical sync (the window's --vsync overrides)
-    int antiAliasing = 0;
-    int shadowCascades = 0;
-    float shadowDistance = 15.0f;
-};
-
 // The platform services of one run. A bare engine gets test-friendly defaults (a store in
 // memory, a fixed seed, English, no data folder); the app replaces them at start-up.
 struct EngineServices {
@@ -34,7 +25,6 @@ struct EngineServices {
     SystemLanguage language = SystemLanguage::English;
     std::string locale = "en_US";
     std::filesystem::path dataFolder;  // empty: nothing is written to disk
-    DisplaySettings display;
 };
 
 // The settings store of the running engine, for game code.
@@ -76,11 +66,6 @@ public:
     static SystemLanguage Language();
     static const std::string& Locale();
     static const std::filesystem::path& DataFolder();
-};
-
-class Display {
-public:
-    static DisplaySettings& Settings();
 };
 
 inline WaitUntil WaitForRequest(std::shared_ptr<HttpRequest> request) {

@@ -137,6 +137,13 @@ void GameData::WriteSeatDefaults() {
     }
 }
 
+void GameData::WriteFirstStartDefaults() {
+    WriteSeatDefaults();
+    for (int seat = 0; seat < 4; ++seat) {
+        engine::Settings::SetString(std::string("NameColor") + kSeatWords[seat], DefaultName(seat));
+    }
+}
+
 std::string GameData::DefaultName(int seat) {
     return NameStem(engine::Device::Language()) + std::to_string(seat + 1);
 }

@@ -47,6 +47,8 @@ public:
 
     // The default seat names of the device language, "Player 1" ... "Player 4" in English.
     static std::string DefaultName(int seat);
+    // The seats' first colours, cars, tanks and names.
+    static void WriteFirstStartDefaults();
 
 private:
     engine::Routine LoadData();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/DisplaySettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
@@ -143,12 +144,11 @@ void OpenPolicyURL::OpenMyURL() {
 }
 
 void FPSscript::Awake() {
-    engine::DisplaySettings& display = engine::Display::Settings();
-    display.targetFrameRate = 60;
-    display.vSyncCount = 0;
-    display.antiAliasing = 0;
-    display.shadowCascades = 0;
-    display.shadowDistance = 15.0f;
+    // The 2D renderer casts no shadows, so the shadow settings have nothing to set.
+    engine::DisplaySettings& display = engine::DisplaySettings::Get();
+    display.SetTargetFrameRate(60);
+    display.SetVSyncCount(0);
+    display.SetAntiAliasing(0);
 }
 
 }  // namespace shell

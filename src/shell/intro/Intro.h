@@ -75,7 +75,7 @@ private:
     std::string MyURL;
 };
 
-// Applies the display settings: 60 frames per second, no vertical sync, no anti-aliasing or shadows.
+// Applies the display settings: 60 frames per second, no vertical sync, no anti-aliasing.
 class FPSscript : public engine::Component {
 public:
     void Awake() override;

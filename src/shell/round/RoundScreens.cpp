@@ -29,8 +29,8 @@ glm::vec2 Inward(int seat, glm::vec2 offset) {
 }
 
 GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& text) {
-    // The top pills sit below the pause button's row; the bottom ones above the sticks' reach.
-    const glm::vec2 offset = kCorner[seat].y == 0 ? glm::vec2(200, 60) : glm::vec2(200, 150);
+    // The top pills sit below the pause button's row; the bottom ones under the sticks.
+    const glm::vec2 offset = kCorner[seat].y == 0 ? glm::vec2(200, 56) : glm::vec2(200, 190);
     engine::Image* pill =
         ui::MakeImage(canvas, "Score" + std::string(kSeatColours[seat]),
                       ui::At(kCorner[seat], Inward(seat, offset), {300, 96}), Palette::White);
@@ -100,7 +100,7 @@ GameObject* StartSignal(GameObject* canvas, const RoundScreensDef& def) {
 
 GameObject* Stick(GameObject* canvas, int seat) {
     GameObject* stick = &ui::MakeImage(canvas, "Stick" + std::to_string(seat + 1),
-                                       ui::At(kCorner[seat], Inward(seat, {190, 210}), {300, 300}),
+                                       ui::At(kCorner[seat], Inward(seat, {220, 270}), {300, 300}),
                                        Palette::White.WithAlpha(0.25f), "Ring")
                              ->GetGameObject();
     auto* input = stick->AddComponent<engine::OnScreenStick>();
@@ -117,7 +117,7 @@ GameObject* Stick(GameObject* canvas, int seat) {
 
 GameObject* SeatButtonFor(GameObject* canvas, int seat) {
     GameObject* button = &ui::MakeImage(canvas, "SeatButton" + std::to_string(seat + 1),
-                                        ui::At(kCorner[seat], Inward(seat, {190, 210}), {260, 260}),
+                                        ui::At(kCorner[seat], Inward(seat, {220, 270}), {260, 260}),
                                         Palette::White.WithAlpha(0.35f), "Circle")
                               ->GetGameObject();
     button->AddComponent<engine::SeatButton>()->seat = seat;

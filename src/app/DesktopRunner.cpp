@@ -1,0 +1,86 @@
+#include "app/DesktopRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/Startup.h"
+#include "engine/core/DisplaySettings.h"
+#include "engine/core/Services.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+
+bool DesktopRunner::CanRun(const RunOptions& options) {
+    return engine::Window::HasDisplay() || options.screenshot.has_value();
+}
+
+int DesktopRunner::Main(const RunOptions& options) {
+    engine::Engine engine;
+    if (std::optional<std::string> error = PrepareEngine(engine, options)) {
+        std::fprintf(stderr, "couchfest: %s\n", error->c_str());
+        return 2;
+    }
+    DesktopRunner runner(options);
+    return runner.Run(engine);
+}
+
+int DesktopRunner::Run(engine::Engine& engine) {
+    const bool screenshot = options_.screenshot.has_value();
+    const bool offscreen = !engine::Window::HasDisplay();
+    if (offscreen) {
+        engine::Window::UseOffscreenVideo();
+    }
+    engine::Window* window = engine::Window::Open(engine, {.fullscreen = options_.fullscreen,
+                                                           .vsync = options_.vsync,
+                                                           .softwareRenderer = offscreen,
+                                                           .openAudio = !screenshot});
+    if (window == nullptr) {
+        std::fputs("couchfest: the window could not be opened (see the log above)\n", stderr);
+        return 1;
+    }
+    if (options_.scene && engine.Scenes().Find(*options_.scene) == nullptr) {
+        std::fprintf(stderr, "couchfest: unknown scene \"%s\"\n", options_.scene->c_str());
+        return 2;
+    }
+    ApplySettingOverrides(options_);
+    LoadFirstScene(engine, options_);
+
+    int code = 0;
+    if (screenshot) {
+        // A fixed frame time, so a screenshot shows the same moment every run.
+        const int frames = std::max(1, options_.frames);
+        for (int frame = 0; frame < frames && !window->QuitRequested(); ++frame) {
+            if (frame == frames - 1) {
+                window->CaptureNextFrame();
+            }
+            engine.RunFrame(kScreenshotFrameTime);
+        }
+        if (window->SaveCapture(*options_.screenshot)) {
+            // What the frame held, so a blank picture of an empty scene reads as such.
+            std::printf("screenshot %s: %dx%d, %zu world items, %zu UI items\n", options_.screenshot->c_str(),
+                        window->LastCapture().width, window->LastCapture().height,
+                        engine::RenderSystem::Get().WorldList().items.size(),
+                        engine::UiSystem::Get().List().items.size());
+        } else {
+            std::fprintf(stderr, "couchfest: the screenshot %s was not written\n",
+                         options_.screenshot->c_str());
+            code = 1;
+        }
+    } else {
+        engine::FramePacer pacer;
+        int frames = 0;
+        while (!window->QuitRequested() && (options_.frames <= 0 || frames < options_.frames)) {
+            engine.RunFrame(pacer.NextFrame(engine::DisplaySettings::Get().FrameRateCap()));
+            ++frames;
+        }
+    }
+    engine::Settings::Save();
+    engine.Shutdown();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "engine/sdl/DebugShapes.h"
+
+#include <memory>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+DebugShapes& DebugShapes::Get() {
+    Engine& engine = Engine::Current();
+    if (DebugShapes* existing = engine.GetSystem<DebugShapes>()) {
+        return *existing;
+    }
+    return *engine.AddSystem(std::make_unique<DebugShapes>());
+}
+
+int DebugShapes::AddProvider(Provider provider) {
+    ENGINE_ASSERT(provider != nullptr, "a debug shape provider needs a function");
+    providers_.push_back({nextId_, std::move(provider)});
+    return nextId_++;
+}
+
+void DebugShapes::RemoveProvider(int id) {
+    std::erase_if(providers_, [id](const Entry& entry) { return entry.id == id; });
+}
+
+const std::vector<DebugShape>& DebugShapes::Collect() {
+    shapes_.clear();
+    for (const Entry& entry : providers_) {
+        entry.provider(shapes_);
+    }
+    return shapes_;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/sdl/GlyphAtlas.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/sdl/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPadding = 1;
+
+uint64_t Key(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
+    return static_cast<uint64_t>(codePoint) | (static_cast<uint64_t>(face) << 21) |
+           (static_cast<uint64_t>(pixelSize) << 29) | (static_cast<uint64_t>(outlinePixels) << 45);
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+    if (texture_ == nullptr) {
+        Log::Error(std::string("no texture for text: ") + SDL_GetError() + "; text is drawn as boxes");
+        return;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    // Texture memory starts undefined; scaled glyphs sample their transparent border.
+    const std::vector<uint32_t> clear(static_cast<size_t>(kSize) * 64, 0u);
+    for (int y = 0; y < kSize; y += 64) {
+        const SDL_Rect band{0, y, kSize, 64};
+        SDL_UpdateTexture(texture_, &band, clear.data(), kSize * 4);
+    }
+}
+
+GlyphAtlas::~GlyphAtlas() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    outlinePixels = std::clamp(outlinePixels, 0, kMaxOutline);
+    const uint64_t key = Key(codePoint, face, pixelSize, outlinePixels);
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) {
+        return found->second;
+    }
+    const AtlasGlyph glyph = Render(codePoint, face, pixelSize, outlinePixels);
+    return glyphs_.emplace(key, glyph).first->second;
+}
+
+AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
+    AtlasGlyph glyph;
+    if (texture_ == nullptr || face < 0 || face >= fonts_.FaceCount() ||
+        !fonts_.RenderGlyph(codePoint, face, pixelSize, outlinePixels, bitmap_)) {
+        return glyph;
+    }
+    SDL_Rect where{};
+    if (!Place(bitmap_.width, bitmap_.height, where)) {
+        return glyph;
+    }
+    SDL_UpdateTexture(texture_, &where, bitmap_.argb.data(), bitmap_.width * 4);
+    glyph.source = where;
+    glyph.offset = bitmap_.offset;
+    glyph.empty = false;
+    return glyph;
+}
+
+bool GlyphAtlas::Place(int width, int height, SDL_Rect& where) {
+    const int paddedWidth = width + kPadding;
+    const int paddedHeight = height + kPadding;
+    if (paddedWidth > kSize || paddedHeight > kSize) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (shelfX_ + paddedWidth > kSize) {
+            shelfY_ += shelfHeight_;
+            shelfX_ = 0;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + paddedHeight <= kSize) {
+            where = SDL_Rect{shelfX_, shelfY_, width, height};
+            shelfX_ += paddedWidth;
+            shelfHeight_ = std::max(shelfHeight_, paddedHeight);
+            return true;
+        }
+        Reset();
+    }
+    return false;
+}
+
+void GlyphAtlas::Reset() {
+    if (beforeReset_) {
+        beforeReset_();
+    }
+    glyphs_.clear();
+    shelfX_ = 0;
+    shelfY_ = 0;
+    shelfHeight_ = 0;
+    ++resets_;
+    Log::Info("text atlas full; glyphs are drawn again");
+}
+
+}  // namespace engine

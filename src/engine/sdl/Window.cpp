@@ -1,0 +1,336 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+#include <unordered_set>
+
+#include "engine/core/DisplaySettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/DebugShapes.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FontMeasurer.h"
+#include "engine/sdl/FrameDrawer.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/WindowEvents.h"
+#include "engine/sdl/audio/SdlAudioOutput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+double Seconds(uint64_t from, uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Reads the window's events at the very start of the frame, before the input system turns device
+// buttons into press events; the window itself draws last.
+class WindowInputStep final : public EngineSystem {
+public:
+    explicit WindowInputStep(Window& window) : window_(window) {}
+    void OnInput() override { window_.PumpEvents(); }
+
+private:
+    Window& window_;
+};
+
+}  // namespace
+
+glm::u8vec3 FrameCapture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return glm::u8vec3(0);
+    }
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    return {rgb[at], rgb[at + 1], rgb[at + 2]};
+}
+
+struct Window::Impl {
+    WindowDef def;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string rendererName;
+    bool software = false;
+    bool vsync = false;
+    bool quit = false;
+    bool overlay = false;
+    bool captureNext = false;
+    std::shared_ptr<FontLibrary> fonts;
+    std::unique_ptr<FrameDrawer> drawer;
+    std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
+    FrameCapture capture;
+    FrameCost cost;
+    std::vector<OverlayLabel> labels;
+    std::unordered_set<const GameObject*> labelled;
+
+    ~Impl() {
+        input.reset();   // its gamepads close before SDL's controller support stops
+        drawer.reset();  // its textures go before the renderer
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(kSubsystems);
+    }
+
+    bool WantsVSync() const { return def.vsync || DisplaySettings::Get().VSyncCount() > 0; }
+
+    void ApplyVSync() {
+        const bool wanted = WantsVSync();
+        if (wanted != vsync && SDL_RenderSetVSync(renderer, wanted ? 1 : 0) == 0) {
+            vsync = wanted;
+        } else if (wanted != vsync) {
+            Log::Warning(std::string("vertical sync could not be switched: ") + SDL_GetError());
+            def.vsync = vsync;
+        }
+    }
+
+    void CollectLabels(const RenderList& world) {
+        labels.clear();
+        labelled.clear();
+        for (const RenderItem& item : world.items) {
+            if (item.source == nullptr) {
+                continue;
+            }
+            const GameObject& object = item.source->GetGameObject();
+            if (labelled.insert(&object).second) {
+                const glm::vec3 at = object.GetTransform().Position();
+                labels.push_back(OverlayLabel{{at.x, at.y}, &object.Name()});
+            }
+        }
+    }
+};
+
+bool Window::HasDisplay() {
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+}
+
+void Window::UseOffscreenVideo() {
+    if (!Set("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+}
+
+Window* Window::Open(Engine& engine, const WindowDef& def) {
+    ENGINE_ASSERT(&engine == &Engine::Current(), "a window opens on the running engine");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (def.softwareRenderer) {
+        // Otherwise SDL shows a software frame through an OpenGL texture, which without a GPU is
+        // slower than handing the pixels to the window system.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, def.title.c_str());
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log::Error(std::string("no window: SDL video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->def = def;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (def.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    def.size.x, def.size.y, flags);
+    if (impl->window == nullptr) {
+        Log::Error(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 320, 180);
+    if (!def.softwareRenderer) {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (impl->renderer == nullptr) {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (impl->renderer == nullptr) {
+        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    impl->rendererName = info.name != nullptr ? info.name : "?";
+    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || impl->rendererName == "software";
+    SDL_StopTextInput();  // on only while an input field has the focus
+
+    // Systems take their turns in the order they were added: events first, drawing last.
+    Window* window = new Window(std::move(impl));
+    engine.AddSystem(std::make_unique<WindowInputStep>(*window));
+    InputSystem::Get();
+    RenderSystem::Get();
+    UiSystem::Get();
+    WindowEvents::Get();
+    DisplaySettings::Get();
+    DebugShapes::Get();
+    engine.AddSystem(std::unique_ptr<Window>(window));
+
+    Impl& state = *window->impl_;
+    state.fonts = std::make_shared<FontLibrary>();
+    state.drawer = std::make_unique<FrameDrawer>(state.renderer, state.fonts, state.software);
+    RenderSystem::Get().SetTextMeasurer(std::make_shared<FontMeasurer>(state.fonts));
+    state.ApplyVSync();
+    if (def.openAudio) {
+        SdlAudioOutput::Open();
+    }
+    const glm::ivec2 size = window->OutputSize();
+    Log::Info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " +
+              SDL_GetCurrentVideoDriver() + ", renderer " + state.rendererName);
+    return window;
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+bool Window::QuitRequested() const {
+    return impl_->quit;
+}
+
+void Window::RequestQuit() {
+    impl_->quit = true;
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+    }
+}
+
+bool Window::OverlayVisible() const {
+    return impl_->overlay;
+}
+
+void Window::SetOverlayVisible(bool visible) {
+    impl_->overlay = visible;
+}
+
+bool Window::VSync() const {
+    return impl_->vsync;
+}
+
+glm::ivec2 Window::OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+    return {width, height};
+}
+
+bool Window::IsSoftware() const {
+    return impl_->software;
+}
+
+const std::string& Window::RendererName() const {
+    return impl_->rendererName;
+}
+
+void Window::CaptureNextFrame() {
+    impl_->captureNext = true;
+}
+
+const FrameCapture& Window::LastCapture() const {
+    return impl_->capture;
+}
+
+bool Window::SaveCapture(const std::filesystem::path& file) const {
+    const FrameCapture& capture = impl_->capture;
+    if (capture.width <= 0 || capture.height <= 0) {
+        Log::Error("no frame was captured to save as " + file.string());
+        return false;
+    }
+    return PngWriter::Write(file, capture.rgb.data(), capture.width, capture.height);
+}
+
+const FrameCost& Window::LastFrameCost() const {
+    return impl_->cost;
+}
+
+void Window::PumpEvents() {
+    Impl& state = *impl_;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    state.input->SetWindowSize({static_cast<float>(width), static_cast<float>(height)});
+    WindowRequests requests;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        state.input->Handle(event, requests);
+    }
+    state.input->EndOfEvents();
+    if (requests.quit) {
+        state.quit = true;
+    }
+    if (requests.toggleFullscreen) {
+        SetFullscreen(!IsFullscreen());
+    }
+    if (requests.toggleOverlay) {
+        state.overlay = !state.overlay;
+    }
+}
+
+void Window::OnRender() {
+    Impl& state = *impl_;
+    state.ApplyVSync();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const glm::ivec2 output = OutputSize();
+    const Letterbox box = Letterbox::Fit(glm::vec2(output));
+    const float aspect =
+        box.IsEmpty() ? Canvas::kReferenceSize.x / Canvas::kReferenceSize.y : box.size.x / box.size.y;
+    RenderSystem& render = RenderSystem::Get();
+    const RenderList& world = render.BuildWorldList(aspect);
+    const UiList& ui = UiSystem::Get().BuildUiList();
+    const uint64_t listed = SDL_GetPerformanceCounter();
+
+    FrameDrawer& drawer = *state.drawer;
+    drawer.Batch().ResetStats();
+    drawer.Draw(world, ui, render.Sprites(), box);
+    if (state.overlay) {
+        state.CollectLabels(world);
+        drawer.DrawOverlay(DebugShapes::Get().Collect(), state.labels, world.view, box, render.Measurer());
+    }
+    drawer.Batch().Direct([](SDL_Renderer* renderer) { SDL_RenderFlush(renderer); });
+    const uint64_t drawn = SDL_GetPerformanceCounter();
+
+    if (state.captureNext && output.x > 0 && output.y > 0) {
+        state.captureNext = false;
+        state.capture.width = output.x;
+        state.capture.height = output.y;
+        state.capture.rgb.resize(static_cast<size_t>(output.x) * static_cast<size_t>(output.y) * 3);
+        if (SDL_RenderReadPixels(state.renderer, nullptr, SDL_PIXELFORMAT_RGB24, state.capture.rgb.data(),
+                                 output.x * 3) != 0) {
+            Log::Error(std::string("the frame could not be read back: ") + SDL_GetError());
+            state.capture = FrameCapture{};
+        }
+    }
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(state.renderer);
+    const uint64_t presented = SDL_GetPerformanceCounter();
+
+    const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
+    state.cost.lists = Seconds(start, listed);
+    state.cost.raster = stats.sdlSeconds;
+    state.cost.drawing = Seconds(listed, drawn) - stats.sdlSeconds;
+    state.cost.present = Seconds(presentStart, presented);
+    state.cost.drawCalls = stats.drawCalls;
+    state.cost.triangles = stats.triangles;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "PngReader.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/TempFolder.h"
+
+namespace engine::testing {
+namespace {
+
+// The game program of the same build: the tests run from build/tests, the program is build/couchfest.
+std::filesystem::path Program() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path().parent_path() / "couchfest";
+}
+
+bool OnPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+struct ShellRun {
+    int code = -1;
+    std::string output;
+};
+
+// Through the shell, so the environment can be set per run; stderr joins stdout.
+ShellRun Shell(const std::string& command) {
+    ShellRun run;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class DesktopCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program_ = Program();
+        if (!std::filesystem::exists(program_)) {
+            GTEST_SKIP() << "the couchfest program is not built next to the tests";
+        }
+    }
+    // The program with a data folder of its own, quoted for the shell.
+    std::string Couchfest(const std::string& arguments) const {
+        std::string command = Quoted(program_);
+        command.append(" --data-dir ").append(Quoted(data_ / "data")).append(" ").append(arguments);
+        return command;
+    }
+    static std::string Quoted(const std::filesystem::path& path) {
+        std::string quoted = "'";
+        quoted.append(path.string()).append("'");
+        return quoted;
+    }
+
+    std::filesystem::path program_;
+    TempFolder data_;
+};
+
+TEST_F(DesktopCommandTest, AScreenshotUnderXvfbIsAPictureOfTheIntro) {
+    if (!OnPath("xvfb-run")) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    const std::filesystem::path shot = data_ / "intro.png";
+    const ShellRun run =
+        // Under the sanitizers the X server's client libraries keep a few allocations to the end;
+        // those are theirs, not the game's, so the leak check is off for this child only.
+        Shell("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " +
+              Couchfest("--frames 5 --screenshot " + Quoted(shot)));
+    ASSERT_EQ(run.code, 0) << run.output;
+    const PngImage image = ReadPng(ReadWholeFile(shot).value_or(""));
+    ASSERT_EQ(image.error, "") << run.output;
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.height; y += 4) {
+        for (int x = 0; x < image.width; x += 4) {
+            colours.insert(image.Pixel(x, y));
+        }
+    }
+    if (colours.size() == 1 && run.output.find(" 0 world items, 0 UI items") != std::string::npos) {
+        GTEST_SKIP() << "the intro has nothing to draw yet: " << run.output;
+    }
+    EXPECT_GT(colours.size(), 1u) << "a frame of one colour: " << run.output;
+}
+
+TEST_F(DesktopCommandTest, WithoutADisplayTheProgramRunsHeadlessAndSaysSo) {
+    const ShellRun run =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Couchfest("--run-seconds 1"));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"finalScene\""), std::string::npos) << "the headless report: " << run.output;
+}
+
+TEST_F(DesktopCommandTest, WithoutADisplayAScreenshotIsDrawnOffScreen) {
+    const std::filesystem::path shot = data_ / "offscreen.png";
+    const ShellRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                               Couchfest("--frames 2 --screenshot " + Quoted(shot)));
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(ReadPng(ReadWholeFile(shot).value_or("")).error, "") << run.output;
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PngReader.h"
+#include "WindowFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TintGroup.h"
+#include "engine/sdl/DebugShapes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::testing {
+namespace {
+
+const Color kBackground = Color::FromBytes(40, 40, 40);
+const glm::u8vec3 kBackgroundBytes{40, 40, 40};
+const glm::u8vec3 kRed{255, 0, 0};
+const glm::u8vec3 kGreen{0, 255, 0};
+const glm::u8vec3 kBlue{0, 0, 255};
+
+// The camera shows 10 world units top to bottom in 720 pixels: 72 pixels a unit, the world's
+// origin at the window's centre (640, 360).
+glm::ivec2 Pixel(glm::vec2 world) {
+    return {static_cast<int>(640.0f + world.x * 72.0f), static_cast<int>(360.0f - world.y * 72.0f)};
+}
+
+class WindowDrawingTest : public WindowTest {
+protected:
+    WindowDrawingTest() {
+        MainCamera(5.0f, kBackground);
+        SpriteLibrary& sprites = RenderSystem::Get().Sprites();
+        // Left half red, right half green, neither tinted: shows flips.
+        sprites.Register(
+            "Halves", Drawing{{Shape::Box({-0.25f, 0}, {0.5f, 1}, Color::FromBytes(255, 0, 0)).Untinted(),
+                               Shape::Box({0.25f, 0}, {0.5f, 1}, Color::FromBytes(0, 255, 0)).Untinted()}});
+        // A white body the renderer's colour tints, and a black eye it leaves alone.
+        sprites.Register("Body", Drawing{{Shape::Box({0, 0}, {1, 1}, Color::White()),
+                                          Shape::Box({0, 0}, {0.3f, 0.3f}, Color::Black()).Untinted()}});
+    }
+
+    static SpriteRenderer* Sprite(const std::string& id, glm::vec2 at, SpriteRendererDef def = {}) {
+        GameObject* object = GameObject::Create(id);
+        object->GetTransform().SetPosition({at.x, at.y, 0.0f});
+        def.sprite = id;
+        return object->AddComponent<SpriteRenderer>(def);
+    }
+
+    glm::u8vec3 At(const FrameCapture& shot, glm::vec2 world) {
+        const glm::ivec2 p = Pixel(world);
+        return shot.Pixel(p.x, p.y);
+    }
+};
+
+TEST_F(WindowDrawingTest, SpritesAppearWhereTheCameraPutsThemTintedAndMirrored) {
+    Sprite("Square", {2, 1}, {.color = Color::FromBytes(0, 0, 255)});
+    Sprite("Body", {-3, 0}, {.color = Color::FromBytes(0, 0, 255)});
+    Sprite("Halves", {0, -2});
+    Sprite("Halves", {3, -2}, {.flipX = true});
+    const FrameCapture& shot = Shot();
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    EXPECT_EQ(At(shot, {2, 1}), kBlue);
+    EXPECT_EQ(At(shot, {2.6f, 1}), kBackgroundBytes) << "a unit square reaches half a unit out";
+    EXPECT_EQ(At(shot, {-3.4f, 0}), kBlue) << "the body takes the renderer's colour";
+    EXPECT_EQ(At(shot, {-3, 0}), glm::u8vec3(0)) << "the eye keeps its own";
+    EXPECT_EQ(At(shot, {-0.25f, -2}), kRed);
+    EXPECT_EQ(At(shot, {0.25f, -2}), kGreen);
+    EXPECT_EQ(At(shot, {2.75f, -2}), kGreen) << "flipped: green on the left";
+    EXPECT_EQ(At(shot, {3.25f, -2}), kRed);
+}
+
+TEST_F(WindowDrawingTest, SortingLayersAndOrdersDecideWhatIsOnTop) {
+    RenderSystem::Get().Layers().Define({"Background", "Default", "Foreground"});
+    Sprite("Square", {0, 0}, {.color = Color::FromBytes(255, 0, 0), .sortingOrder = 5});
+    Sprite("Square", {0.5f, 0}, {.color = Color::FromBytes(0, 255, 0), .sortingOrder = 1});
+    Sprite("Square", {-2, 0}, {.color = Color::FromBytes(0, 255, 0), .sortingLayer = "Foreground"});
+    Sprite("Square", {-1.5f, 0}, {.color = Color::FromBytes(255, 0, 0), .sortingOrder = 99});
+    const FrameCapture& shot = Shot();
+    EXPECT_EQ(At(shot, {0.25f, 0}), kRed) << "the higher order, made first, on top";
+    EXPECT_EQ(At(shot, {-1.75f, 0}), kGreen) << "a later layer beats any order";
+}
+
+TEST_F(WindowDrawingTest, TintGroupsAlphaLinesAndParticlesReachTheFrame) {
+    GameObject* figure = GameObject::Create("Figure");
+    figure->AddComponent<TintGroup>(Color::FromBytes(0, 255, 0));
+    SpriteRenderer* part = Sprite("Square", {-4, 2});
+    part->GetTransform().SetParent(&figure->GetTransform());
+    Sprite("Square", {-1, 2}, {.color = Color::FromBytes(255, 0, 0, 128)});
+    GameObject::Create("Rope")->AddComponent<LineRenderer>(
+        LineRendererDef{.positions = {{1, 2, 0}, {4, 2, 0}},
+                        .startWidth = 0.2f,
+                        .endWidth = 0.2f,
+                        .startColor = Color::White(),
+                        .endColor = Color::White()});
+    GameObject* sparks = GameObject::Create("Sparks");
+    sparks->GetTransform().SetPosition({0, -3, 0});
+    sparks->AddComponent<ParticleSystem>(
+        ParticleSystemDef{.startSpeed = FloatRange::Constant(0.0f),
+                          .startSize = FloatRange::Constant(1.0f),
+                          .startColor = ColorRange::Constant(Color::FromBytes(0, 0, 255)),
+                          .rateOverTime = 0.0f,
+                          .bursts = {{0.0f, 1}},
+                          .shape = {.radius = 0.0f}});
+    Frames(2);
+    const FrameCapture& shot = Shot();
+    EXPECT_EQ(At(shot, {-4, 2}), kGreen) << "the group's tint";
+    const glm::u8vec3 blended = At(shot, {-1, 2});
+    EXPECT_NEAR(blended.r, (255 + 40) / 2, 2) << "half red over the background";
+    EXPECT_NEAR(blended.g, 40 / 2, 2);
+    EXPECT_EQ(At(shot, {2.5f, 2}), glm::u8vec3(255));
+    EXPECT_EQ(At(shot, {2.5f, 2.3f}), kBackgroundBytes);
+    EXPECT_EQ(At(shot, {0, -3}), kBlue);
+}
+
+TEST_F(WindowDrawingTest, TheUiDrawsOverTheWorldWithFillsClipsAndPressedLooks) {
+    Sprite("Square", {0, 0}, {.color = Color::FromBytes(255, 0, 0), .scale = {20, 20}});
+    GameObject* canvas = MakeCanvas();
+    Element("Bar", canvas, {0, 0}, {600, 150})
+        ->AddComponent<Image>(ImageDef{.color = Color::FromBytes(0, 255, 0), .fillAmount = 0.5f});
+    // A scroll view whose content reaches past its viewport's top edge.
+    GameObject* view = Element("View", canvas, {900, 0}, {300, 300});
+    view->AddComponent<Image>(ImageDef{.color = Color::FromBytes(0, 0, 255)});
+    GameObject* content = Element("Content", view, {0, 0}, {300, 600});
+    content->AddComponent<Image>(ImageDef{.color = Color::White()});
+    view->AddComponent<ScrollRect>(ScrollRectDef{.content = content->GetComponent<RectTransform>(),
+                                                 .viewport = view->GetComponent<RectTransform>()});
+    GameObject* buttonObject = Element("Press", canvas, {1500, 600}, {300, 300});
+    buttonObject->AddComponent<Image>();
+    buttonObject->AddComponent<Button>();
+    Frames(1);
+    UiSystem::Get().Events().PointerDown(7, {1650, 750});
+    const FrameCapture& shot = Shot();
+    // Canvas units are two thirds of a pixel in a 1280 x 720 window; y counts from the top.
+    EXPECT_EQ(shot.Pixel(100, 700), kGreen);
+    EXPECT_EQ(shot.Pixel(300, 700), kRed) << "the unfilled half shows the world";
+    EXPECT_EQ(shot.Pixel(700, 600), glm::u8vec3(255)) << "content inside the viewport";
+    EXPECT_EQ(shot.Pixel(700, 450), kRed) << "content past the viewport is clipped";
+    EXPECT_EQ(shot.Pixel(1100, 220), glm::u8vec3(199)) << "the pressed tint";
+}
+
+TEST_F(WindowDrawingTest, TheDebugOverlayDrawsProvidedShapesAndComesAndGoesWithF3) {
+    DebugShapes::Get().AddProvider([](std::vector<DebugShape>& out) {
+        out.push_back(DebugShape{.kind = DebugShape::Kind::Polygon,
+                                 .points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}},
+                                 .color = Color::FromBytes(0, 255, 0)});
+    });
+    const glm::ivec2 edge = Pixel({1, 0});
+    EXPECT_EQ(Shot().Pixel(edge.x, edge.y), kBackgroundBytes);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_F3;
+    SDL_PushEvent(&key);
+    Frames(1);
+    EXPECT_TRUE(window_->OverlayVisible());
+    const FrameCapture& shot = Shot();
+    EXPECT_EQ(shot.Pixel(edge.x, edge.y), kGreen);
+    EXPECT_EQ(At(shot, {0, 0}), kBackgroundBytes) << "an outline, not a fill";
+    window_->SetOverlayVisible(false);
+    EXPECT_EQ(Shot().Pixel(edge.x, edge.y), kBackgroundBytes);
+}
+
+TEST_F(WindowDrawingTest, ACapturedFrameSavesAsAPngOfTheSamePixels) {
+    Sprite("Square", {0, 0}, {.color = Color::FromBytes(255, 0, 0)});
+    const FrameCapture shot = Shot();
+    TempFolder folder;
+    ASSERT_TRUE(window_->SaveCapture(folder / "frame.png"));
+    const PngImage image = ReadPng(ReadWholeFile(folder / "frame.png").value_or(""));
+    ASSERT_EQ(image.error, "");
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+    EXPECT_EQ(image.rgb, shot.rgb);
+}
+
+// A square window: the canvas is letterboxed with black bars above and below. Its sound has no
+// device to play on.
+TEST(WindowLetterbox, BarsAreBlackAndTheCameraFillsTheCanvasArea) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine;
+    engine.Scenes().Register(0, "Empty", [] {});
+    LogCapture log;
+    Window* window = Window::Open(engine, {.size = {1000, 1000}, .softwareRenderer = true});
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(log.Contains("runs silently"));
+    EXPECT_FALSE(AudioSystem::Get().HasOutput());
+    engine.LoadNow(0);
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>(CameraDef{.background = Color::FromBytes(0, 0, 255)});
+    window->CaptureNextFrame();
+    engine.RunFrame(1.0f / 60.0f);
+    const FrameCapture& shot = window->LastCapture();
+    ASSERT_EQ(shot.width, 1000);
+    EXPECT_EQ(shot.Pixel(500, 100), glm::u8vec3(0)) << "top bar";
+    EXPECT_EQ(shot.Pixel(500, 900), glm::u8vec3(0)) << "bottom bar";
+    EXPECT_EQ(shot.Pixel(500, 220), kBlue) << "the canvas starts at 218";
+    EXPECT_EQ(shot.Pixel(500, 779), kBlue);
+}
+
+}  // namespace
+}  // namespace engine::testing
