@@ -252,12 +252,11 @@ void MenuSceneBuilder::BuildMainScreen() {
     engine::Button* achievements =
         CardButton(main, "AchivScreen", ui::At({0.5f, 0}, {0, 140}, {460, 150}), Palette::Gold,
                    "MenuIcon_Medal", "MenuAchievements", [menu] { menu->AchivScreen(); });
-    achievements->GetGameObject()
-        .GetTransform()
-        .Find("Label")
-        ->Owner()
-        .GetComponent<engine::Text>()
-        ->SetColor(Palette::Ink);
+    // Dark letters on the gold card read better than white ones; they need no outline.
+    engine::Text* label =
+        achievements->GetGameObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Text>();
+    label->SetColor(Palette::Ink);
+    label->SetOutline(Palette::Ink, 0.0f);
     BuildDecorations(main);
 }
 
