@@ -141,6 +141,9 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
         Log::Error(std::string("no window: SDL video did not start: ") + SDL_GetError());
         return nullptr;
     }
+    // What SDL keeps beyond its subsystems (its D-Bus connection on Linux) goes when the program ends.
+    static const bool quitAtExit = std::atexit(SDL_Quit) == 0;
+    (void)quitAtExit;
     auto impl = std::make_unique<Impl>();
     impl->def = def;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -78,10 +78,10 @@ TEST_F(DesktopCommandTest, AScreenshotUnderXvfbIsAPictureOfTheIntro) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
     const std::filesystem::path shot = data_ / "intro.png";
+    // On X the program loads the system's GL, X and D-Bus libraries, whose own allocations outlive
+    // it; a sanitizer build checks our code for leaks in the tests that run in this process.
     const ShellRun run =
-        // Under the sanitizers the X server's client libraries keep a few allocations to the end;
-        // those are theirs, not the game's, so the leak check is off for this child only.
-        Shell("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " +
+        Shell("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a " +
               Couchfest("--frames 5 --screenshot " + Quoted(shot)));
     ASSERT_EQ(run.code, 0) << run.output;
     const PngImage image = ReadPng(ReadWholeFile(shot).value_or(""));
