@@ -38,7 +38,8 @@ TEST(SystemClock, AgreesWithTheOperatingSystemLocalTime) {
     ASSERT_TRUE(now.IsValid());
     std::tm local{};
     bool matched = false;
-    for (std::time_t t = before; t <= after; ++t) {
+    // time() may run on a coarser clock than the one Now() reads: allow a second either side.
+    for (std::time_t t = before - 1; t <= after + 1; ++t) {
         localtime_r(&t, &local);
         matched = matched || (now.year == local.tm_year + 1900 && now.month == local.tm_mon + 1 &&
                               now.day == local.tm_mday && now.hour == local.tm_hour &&
