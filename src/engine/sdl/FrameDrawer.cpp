@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DebugShapes.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/sdl/DebugShapes.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageFill.h"
 #include "engine/sdl/ShapeMesh.h"

@@ -1,8 +1,8 @@
 #include "engine/sdl/PointerRouter.h"
 
+#include "engine/input/WindowEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/sdl/WindowEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 

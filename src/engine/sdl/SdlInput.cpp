@@ -1,6 +1,6 @@
 #include "engine/sdl/SdlInput.h"
 
-#include "engine/sdl/WindowEvents.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 

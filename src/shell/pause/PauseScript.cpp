@@ -1,5 +1,7 @@
 #include "shell/pause/PauseScript.h"
 
+#include "engine/input/WindowEvents.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
@@ -22,6 +24,11 @@ void PauseScript::Start() {
     const engine::AudioMixer& mixer = engine::AudioMixer::Main();
     mixer.GetFloat(engine::AudioMixer::kSoundVolume, SoundVolumeFromMixer);
     mixer.GetFloat(engine::AudioMixer::kMusicVolume, MusicVolumeFromMixer);
+    // The window's Esc key (or a gamepad's back) opens and closes the panel.
+    engine::WindowEvents::Get().AddBackListener(*this, [this] {
+        TogglePause();
+        return true;
+    });
 }
 
 void PauseScript::PauseGame() {

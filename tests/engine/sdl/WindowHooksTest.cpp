@@ -5,10 +5,10 @@
 
 #include "engine/core/CoreFixture.h"
 #include "engine/core/DisplaySettings.h"
+#include "engine/input/SeatKeys.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/platform/Log.h"
-#include "engine/sdl/DebugShapes.h"
-#include "engine/sdl/SeatKeys.h"
-#include "engine/sdl/WindowEvents.h"
+#include "engine/render/DebugShapes.h"
 
 namespace engine::testing {
 namespace {

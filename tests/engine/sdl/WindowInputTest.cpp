@@ -8,7 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/input/SeatButton.h"
-#include "engine/sdl/WindowEvents.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/OnScreenStickKnob.h"

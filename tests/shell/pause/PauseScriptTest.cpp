@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/input/WindowEvents.h"
 #include "shell/keys/SettingsKeys.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
@@ -137,6 +138,16 @@ TEST_F(PauseScriptTest, PausingSilencesAndFreezesAndEveryWayOutRestoresTheStartL
             EXPECT_EQ(Level("MusicVolume"), music);
         }
     }
+}
+
+TEST_F(PauseScriptTest, TheBackKeyOpensAndClosesThePanel) {
+    Start(0.0f, -3.0f);
+    ASSERT_TRUE(engine::WindowEvents::Get().RequestBack());
+    EXPECT_TRUE(pause_->IsPaused());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(engine::WindowEvents::Get().RequestBack());
+    EXPECT_FALSE(pause_->IsPaused());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(PauseScriptTest, WhilePausedGameTimeAndDelayedCallsStandStill) {

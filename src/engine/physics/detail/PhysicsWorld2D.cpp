@@ -1,5 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
+#include "engine/render/DebugShapes.h"
+
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +57,61 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
     if (auto* world = engine.GetSystem<PhysicsWorld2D>()) {
         return *world;
     }
-    return *engine.AddSystem(std::make_unique<PhysicsWorld2D>());
+    PhysicsWorld2D* world = engine.AddSystem(std::make_unique<PhysicsWorld2D>());
+    // The window's debug overlay (F3) shows colliders and triggers.
+    DebugShapes::Get().AddProvider(
+        [world](std::vector<DebugShape>& shapes) { world->AddDebugShapes(shapes); });
+    return *world;
+}
+
+void PhysicsWorld2D::AddDebugShapes(std::vector<DebugShape>& shapes) const {
+    for (const b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        const b2Transform& pose = body->GetTransform();
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
+             fixture = fixture->GetNext()) {
+            DebugShape shape;
+            shape.color = fixture->IsSensor() ? DebugShapes::kTriggerColor : DebugShapes::kColliderColor;
+            const b2Shape* geometry = fixture->GetShape();
+            auto world = [&pose](const b2Vec2& local) {
+                const b2Vec2 p = b2Mul(pose, local);
+                return glm::vec2(p.x, p.y);
+            };
+            switch (geometry->GetType()) {
+                case b2Shape::e_circle: {
+                    const auto* circle = static_cast<const b2CircleShape*>(geometry);
+                    shape.kind = DebugShape::Kind::Circle;
+                    shape.center = world(circle->m_p);
+                    shape.radius = circle->m_radius;
+                    break;
+                }
+                case b2Shape::e_polygon: {
+                    const auto* polygon = static_cast<const b2PolygonShape*>(geometry);
+                    shape.kind = DebugShape::Kind::Polygon;
+                    for (int i = 0; i < polygon->m_count; ++i) {
+                        shape.points.push_back(world(polygon->m_vertices[i]));
+                    }
+                    break;
+                }
+                case b2Shape::e_edge: {
+                    const auto* edge = static_cast<const b2EdgeShape*>(geometry);
+                    shape.kind = DebugShape::Kind::Polyline;
+                    shape.points = {world(edge->m_vertex1), world(edge->m_vertex2)};
+                    break;
+                }
+                case b2Shape::e_chain: {
+                    const auto* chain = static_cast<const b2ChainShape*>(geometry);
+                    shape.kind = DebugShape::Kind::Polyline;
+                    for (int i = 0; i < chain->m_count; ++i) {
+                        shape.points.push_back(world(chain->m_vertices[i]));
+                    }
+                    break;
+                }
+                default:
+                    continue;
+            }
+            shapes.push_back(std::move(shape));
+        }
+    }
 }
 
 PhysicsWorld2D* PhysicsWorld2D::Find() {

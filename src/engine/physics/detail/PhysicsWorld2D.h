@@ -16,6 +16,7 @@
 #include "engine/physics/detail/TriggerTracker2D.h"
 
 namespace engine {
+struct DebugShape;
 class Collider2D;
 class Rigidbody2D;
 enum class BodyType;
@@ -39,6 +40,8 @@ public:
 
     // The current engine's physics world, added to it on first use.
     static PhysicsWorld2D& Get();
+    // The outlines of every collider and trigger, in world units, for the debug overlay.
+    void AddDebugShapes(std::vector<DebugShape>& shapes) const;
     // The current engine's physics world if it has one.
     static PhysicsWorld2D* Find();
 

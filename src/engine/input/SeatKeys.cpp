@@ -1,4 +1,4 @@
-#include "engine/sdl/SeatKeys.h"
+#include "engine/input/SeatKeys.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/DebugShapes.h"
+#include "engine/render/DebugShapes.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/WindowEvents.h"
+#include "engine/input/WindowEvents.h"
 
 #include <memory>
 
