@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-size_t Index(InputSource source) { return static_cast<size_t>(source); }
+size_t Index(InputSource source) {
+    return static_cast<size_t>(source);
+}
 
 glm::vec2 ClampToUnit(glm::vec2 value) {
     if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
@@ -123,12 +125,20 @@ void InputSystem::OnSceneLoading() {
     }
 }
 
-void InputSystem::Register(OnScreenStick& stick) { activeSticks_.push_back(&stick); }
+void InputSystem::Register(OnScreenStick& stick) {
+    activeSticks_.push_back(&stick);
+}
 
-void InputSystem::Unregister(OnScreenStick& stick) { std::erase(activeSticks_, &stick); }
+void InputSystem::Unregister(OnScreenStick& stick) {
+    std::erase(activeSticks_, &stick);
+}
 
-void InputSystem::Register(SeatButton& button) { activeButtons_.push_back(&button); }
+void InputSystem::Register(SeatButton& button) {
+    activeButtons_.push_back(&button);
+}
 
-void InputSystem::Unregister(SeatButton& button) { std::erase(activeButtons_, &button); }
+void InputSystem::Unregister(SeatButton& button) {
+    std::erase(activeButtons_, &button);
+}
 
 }  // namespace engine

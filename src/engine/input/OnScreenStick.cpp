@@ -27,7 +27,9 @@ glm::vec2 OnScreenStick::Value() const {
     return touched_ ? touch_ : InputSystem::Get().DeviceStick(seat);
 }
 
-void OnScreenStick::OnEnable() { InputSystem::Get().Register(*this); }
+void OnScreenStick::OnEnable() {
+    InputSystem::Get().Register(*this);
+}
 
 void OnScreenStick::OnDisable() {
     ReleaseTouch();
