@@ -1,34 +1,17 @@
 #include "engine/physics/EdgeCollider2D.h"
 
-#include <cmath>
-
+#include "engine/physics/detail/DefCheck.h"
 #include "engine/physics/detail/ShapeSet.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
-namespace {
-
-std::vector<glm::vec2> Checked(std::vector<glm::vec2> points) {
-    const size_t given = points.size();
-    std::erase_if(points, [](const glm::vec2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
-    if (points.size() != given) {
-        Log::Warning("EdgeCollider2D points that are not numbers were dropped");
-    }
-    if (points.size() < 2) {
-        Log::Warning("EdgeCollider2D needs two points or more; it has " + std::to_string(points.size()) +
-                     " and touches nothing");
-    }
-    return points;
-}
-
-}  // namespace
-
 EdgeCollider2D::EdgeCollider2D(const EdgeColliderDef& def)
-    : Collider2D(def.offset, def.isTrigger, def.material), points_(Checked(def.points)), loop_(def.loop) {}
+    : Collider2D(def.offset, def.isTrigger, def.material),
+      points_(physics2d::DefCheck::Points(def.points, 2, "EdgeCollider2D")),
+      loop_(def.loop) {}
 
 void EdgeCollider2D::SetPoints(std::vector<glm::vec2> points) {
-    points_ = Checked(std::move(points));
+    points_ = physics2d::DefCheck::Points(std::move(points), 2, "EdgeCollider2D");
     ShapeChanged();
 }
 

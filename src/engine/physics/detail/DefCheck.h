@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +52,21 @@ public:
             return glm::vec2(0.0f);
         }
         return value;
+    }
+
+    // An outline's points: those that are not numbers are dropped; fewer than `least` left is
+    // logged (the collider then touches nothing).
+    static std::vector<glm::vec2> Points(std::vector<glm::vec2> points, size_t least, std::string_view what) {
+        const size_t given = points.size();
+        std::erase_if(points, [](const glm::vec2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+        if (points.size() != given) {
+            Log::Warning(std::string(what) + " points that are not numbers were dropped");
+        }
+        if (points.size() < least) {
+            Log::Warning(std::string(what) + " needs " + std::to_string(least) + " points or more; it has " +
+                         std::to_string(points.size()) + " and touches nothing");
+        }
+        return points;
     }
 };
 
