@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,16 @@ public:
             Log::Warning(std::string(what) + " points that are not numbers were dropped");
         }
         if (points.size() < least) {
-            Log::Warning(std::string(what) + " needs " + std::to_string(least) + " points or more; it has " +
+            Log::Warning(std::string(what) + " needs " + Count(least) + " points or more; it has " +
                          std::to_string(points.size()) + " and touches nothing");
         }
         return points;
+    }
+
+private:
+    static std::string Count(size_t n) {
+        static constexpr const char* kWords[] = {"no", "one", "two", "three"};
+        return n < std::size(kWords) ? kWords[n] : std::to_string(n);
     }
 };
 
