@@ -36,7 +36,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fo
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       batch_(renderer, software),
-      atlas_(renderer, *fonts_),
+      atlas_(renderer, *fonts_, batch_.DrawsInMemory()),
       text_(batch_, atlas_, *fonts_) {
     atlas_.SetBeforeReset([this] { batch_.Flush(); });
 }
@@ -55,20 +55,17 @@ void FrameDrawer::ClipTo(const SDL_Rect& rect) {
 void FrameDrawer::Draw(const RenderList& world, const UiList& ui, const SpriteLibrary& sprites,
                        const Letterbox& box) {
     batch_.SetClip(nullptr);
-    batch_.Direct([](SDL_Renderer* renderer) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-    });
+    letterbox_ = box.IsEmpty() ? SDL_Rect{} : ToRect(box.origin, box.origin + box.size);
+    const glm::ivec2 window = batch_.FrameSize();
+    const SDL_Rect whole{0, 0, window.x, window.y};
+    SDL_Rect bare{};
+    if (!SDL_IntersectRect(&whole, &letterbox_, &bare) || !SDL_RectEquals(&bare, &whole)) {
+        batch_.Clear(SDL_Color{0, 0, 0, 255});  // black bars
+    }
     if (box.IsEmpty()) {
         return;
     }
-    letterbox_ = ToRect(box.origin, box.origin + box.size);
-    const SDL_Color background = Bytes(world.view.background);
-    batch_.Direct([&](SDL_Renderer* renderer) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(renderer, &letterbox_);
-    });
+    batch_.FillRect(letterbox_, Bytes(world.view.background));
     ClipTo(letterbox_);
     worldToWindow_ = WorldToWindow(world.view, box);
     worldPixelsPerUnit_ = PixelsPerUnit(worldToWindow_);
@@ -158,10 +155,10 @@ void FrameDrawer::DrawUiItem(const UiItem& item, const SpriteLibrary& sprites) {
 void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, const Color& tint) {
     for (const MeshPart& part : mesh.parts) {
         const SDL_Color color = Bytes(part.FinalColor(tint));
-        if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow)) {
+        if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow, batch_.DrawsInMemory())) {
             continue;
         }
-        batch_.Use(nullptr, color.a < 255);
+        batch_.Use({});
         const glm::vec2 radii = part.CornerRadii(toWindow);
         SDL_Vertex* out = nullptr;
         const uint32_t first = batch_.AddVertices(static_cast<int>(part.vertexCount), out);
@@ -171,6 +168,9 @@ void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, cons
             out[i] = SDL_Vertex{{p.x, p.y}, color, {0.0f, 0.0f}};
         }
         if (part.convexRing) {
+            if (batch_.FillConvex(first, part.vertexCount)) {
+                continue;
+            }
             // Slabs across the shape as it lies on screen, however it is turned.
             points_.clear();
             for (uint32_t i = 0; i < part.vertexCount; ++i) {
@@ -180,16 +180,6 @@ void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, cons
             ShapeMesh::Zigzag(points_.data(), part.vertexCount, true, first, zigzag_);
             for (const uint32_t index : zigzag_) {
                 batch_.AddIndex(index);
-            }
-            continue;
-        }
-        if (part.rectangles && color.a == 255 && batch_.SplitsOpaque()) {
-            // Opaque rectangles as plain triangles, so the software renderer does not take them for
-            // rectangles, which it fills opaque more slowly.
-            for (uint32_t quad = 0; quad < part.vertexCount; quad += 4) {
-                const uint32_t q = first + quad;
-                batch_.AddTriangle(q, q + 3, q + 1);
-                batch_.AddTriangle(q + 3, q + 1, q + 2);
             }
             continue;
         }
@@ -211,10 +201,10 @@ void FrameDrawer::DrawFilledMesh(const ShapeMesh& mesh, const Affine2D& toElemen
     std::array<glm::vec2, ImageFill::kMaxClipped> clipped{};
     for (const MeshPart& part : mesh.parts) {
         const SDL_Color color = Bytes(part.FinalColor(tint));
-        if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow)) {
+        if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow, batch_.DrawsInMemory())) {
             continue;
         }
-        batch_.Use(nullptr, color.a < 255);
+        batch_.Use({});
         const glm::vec2 radii = part.CornerRadii(toWindow);
         for (uint32_t i = 0; i + 2 < part.indexCount; i += 3) {
             std::array<glm::vec2, 3> triangle{};
@@ -257,7 +247,7 @@ void FrameDrawer::DrawStrip(const RenderList& list, const RenderItem& item, bool
     if (stroke_.indices.empty()) {
         return;
     }
-    batch_.Use(nullptr, translucent);
+    batch_.Use({});
     const uint32_t first = batch_.VertexCount();
     for (size_t i = 0; i < stroke_.positions.size(); ++i) {
         const SDL_Color color = Bytes(list.points[item.first + stroke_.kept[i / 2]].color);
@@ -295,7 +285,7 @@ void FrameDrawer::DrawOverlay(const std::vector<DebugShape>& shapes, const std::
         stroke_.Clear();
         Stroker::Stroke(points_, std::span<const float>(&lineWidth, 1), closed, stroke_);
         const SDL_Color color = Bytes(shape.color);
-        batch_.Use(nullptr, color.a < 255);
+        batch_.Use({});
         const uint32_t first = batch_.VertexCount();
         for (const glm::vec2& p : stroke_.positions) {
             batch_.AddVertex(p, color);

@@ -1,25 +1,107 @@
 #include "engine/sdl/GeometryBatch.h"
 
-#include <cmath>
+#include <span>
+#include <string>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool splitOpaque)
-    : renderer_(renderer), splitOpaque_(splitOpaque) {}
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool software) : renderer_(renderer) {
+    if (software) {
+        canvas_ = std::make_unique<PixelCanvas>();
+    }
+}
+
+GeometryBatch::~GeometryBatch() {
+    if (frame_ != nullptr) {
+        if (locked_) {
+            SDL_UnlockTexture(frame_);
+        }
+        SDL_DestroyTexture(frame_);
+    }
+}
 
 double GeometryBatch::Seconds(uint64_t since) {
     return static_cast<double>(SDL_GetPerformanceCounter() - since) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void GeometryBatch::Use(SDL_Texture* texture, bool translucent) {
-    translucent = translucent || !splitOpaque_ || texture != nullptr;
-    // The software renderer slows down more than in step with the triangles of one call.
-    const bool full = splitOpaque_ && indices_.size() >= 3 * kSoftwareCallTriangles;
-    if (texture != texture_ || translucent != translucent_ || full) {
+void GeometryBatch::BeginFrame(glm::ivec2 size) {
+    vertices_.clear();
+    indices_.clear();
+    size_ = glm::max(size, glm::ivec2(0));
+    if (canvas_ != nullptr) {
+        StartCanvas();
+    }
+}
+
+void GeometryBatch::EndFrame() {
+    Flush();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    if (canvas_ != nullptr) {
+        ShowCanvas();
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+    stats_.rasterSeconds += Seconds(start);
+}
+
+void GeometryBatch::StartCanvas() {
+    if (locked_) {  // a frame that never ended
+        SDL_UnlockTexture(frame_);
+        locked_ = false;
+    }
+    if (size_.x <= 0 || size_.y <= 0) {
+        canvas_->Attach(nullptr, size_, 0);
+        return;
+    }
+    if (frame_ == nullptr || frameSize_ != size_) {
+        if (frame_ != nullptr) {
+            SDL_DestroyTexture(frame_);
+        }
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size_.x,
+                                   size_.y);
+        frameSize_ = size_;
+        if (frame_ == nullptr) {
+            Log::Error(std::string("no texture for the frame: ") + SDL_GetError());
+        } else {
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        }
+    }
+    // The software renderer's streaming texture is plain memory: the frame is drawn straight into it.
+    void* pixels = nullptr;
+    int pitch = 0;
+    locked_ = frame_ != nullptr && SDL_LockTexture(frame_, nullptr, &pixels, &pitch) == 0 && pitch % 4 == 0;
+    if (locked_) {
+        canvas_->Attach(static_cast<uint32_t*>(pixels), size_, pitch);
+    } else {
+        canvas_->Resize(size_);
+    }
+}
+
+void GeometryBatch::ShowCanvas() {
+    if (frame_ == nullptr) {
+        return;
+    }
+    if (locked_) {
+        SDL_UnlockTexture(frame_);
+        locked_ = false;
+    } else if (canvas_->Pixels() != nullptr) {
+        SDL_UpdateTexture(frame_, nullptr, canvas_->Pixels(), canvas_->Size().x * 4);
+    } else {
+        return;
+    }
+    canvas_->Attach(nullptr, glm::ivec2(0), 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    ++stats_.drawCalls;
+}
+
+void GeometryBatch::Use(const BatchTexture& texture) {
+    if (texture != texture_) {
         Flush();
         texture_ = texture;
-        translucent_ = translucent;
     }
 }
 
@@ -28,11 +110,61 @@ void GeometryBatch::SetClip(const SDL_Rect* clip) {
     if (clipped == clipped_ && (!clipped || SDL_RectEquals(clip, &clip_))) {
         return;
     }
-    Direct([&](SDL_Renderer* renderer) { SDL_RenderSetClipRect(renderer, clip); });
+    Flush();
+    if (canvas_ != nullptr) {
+        canvas_->SetClip(clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, clip);
+    }
     clipped_ = clipped;
     if (clipped) {
         clip_ = *clip;
     }
+}
+
+void GeometryBatch::Clear(SDL_Color color) {
+    Flush();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    if (canvas_ != nullptr) {
+        canvas_->Clear(color);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    stats_.rasterSeconds += Seconds(start);
+}
+
+void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
+    Flush();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    if (canvas_ != nullptr) {
+        canvas_->Fill(rect, color);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+    }
+    stats_.rasterSeconds += Seconds(start);
+}
+
+bool GeometryBatch::FillConvex(uint32_t first, uint32_t count) {
+    if (canvas_ == nullptr) {
+        return false;
+    }
+    const uint64_t start = SDL_GetPerformanceCounter();
+    if (!indices_.empty()) {
+        canvas_->DrawTriangles(vertices_, indices_, texture_.pixels);
+        stats_.triangles += static_cast<int>(indices_.size() / 3);
+        ++stats_.drawCalls;
+        indices_.clear();
+    }
+    if (first < vertices_.size() && count <= vertices_.size() - first) {
+        canvas_->FillConvex(std::span<const SDL_Vertex>(vertices_).subspan(first, count));
+        stats_.triangles += static_cast<int>(count) - 2;
+    }
+    vertices_.clear();
+    stats_.rasterSeconds += Seconds(start);
+    return true;
 }
 
 uint32_t GeometryBatch::AddVertices(int count, SDL_Vertex*& out) {
@@ -52,22 +184,17 @@ void GeometryBatch::Flush() {
         vertices_.clear();
         return;
     }
-    if (splitOpaque_) {
-        // The software renderer fills a triangle pair that forms an upright rectangle as a rectangle,
-        // truncating its corners to whole pixels; whole-pixel corners keep it flush with its
-        // neighbours.
-        for (SDL_Vertex& vertex : vertices_) {
-            vertex.position.x = std::round(vertex.position.x);
-            vertex.position.y = std::round(vertex.position.y);
-        }
-    }
     const uint64_t start = SDL_GetPerformanceCounter();
-    if (texture_ == nullptr) {
-        SDL_SetRenderDrawBlendMode(renderer_, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (canvas_ != nullptr) {
+        canvas_->DrawTriangles(vertices_, indices_, texture_.pixels);
+    } else {
+        if (texture_.texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(renderer_, texture_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     }
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    stats_.sdlSeconds += Seconds(start);
+    stats_.rasterSeconds += Seconds(start);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     vertices_.clear();

@@ -4,31 +4,51 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/sdl/PixelCanvas.h"
+
 namespace engine {
 
-// Triangles on their way to SDL_RenderGeometry, gathered into as few calls as the texture, the
-// blend mode and the clip rect allow. On the software renderer opaque triangles go without
-// blending, which it fills several times faster; elsewhere everything blends in one run.
+// What triangles are textured with: an SDL texture where SDL draws, its pixels in memory where
+// our own rasteriser does. Both empty: plain colour.
+struct BatchTexture {
+    SDL_Texture* texture = nullptr;
+    const PixelImage* pixels = nullptr;
+    bool operator==(const BatchTexture&) const = default;
+};
+
+// Triangles on their way to the frame, gathered into as few calls as the texture and the clip
+// rect allow. With a GPU they go to SDL_RenderGeometry; on SDL's software renderer they are
+// rasterised by the PixelCanvas, which is handed to SDL as one picture at the end of the frame.
 class GeometryBatch {
 public:
-    static constexpr size_t kSoftwareCallTriangles = 96;
-
     struct Stats {
-        double sdlSeconds = 0.0;  // inside SDL's drawing calls
+        double rasterSeconds = 0.0;  // inside SDL's drawing calls or our rasteriser
         int drawCalls = 0;
         int triangles = 0;
     };
 
-    GeometryBatch(SDL_Renderer* renderer, bool splitOpaque);
+    GeometryBatch(SDL_Renderer* renderer, bool software);
+    ~GeometryBatch();
+    GeometryBatch(const GeometryBatch&) = delete;
+    GeometryBatch& operator=(const GeometryBatch&) = delete;
+
+    // A frame of `size` window pixels starts; EndFrame sends it all to the renderer.
+    void BeginFrame(glm::ivec2 size);
+    void EndFrame();
+    glm::ivec2 FrameSize() const { return size_; }
 
     // What the next triangles are drawn with; a change sends what was gathered first.
-    void Use(SDL_Texture* texture, bool translucent);
+    void Use(const BatchTexture& texture);
     // Whole window pixels; nullptr draws everywhere.
     void SetClip(const SDL_Rect* clip);
+    void Clear(SDL_Color color);
+    // Opaque, whatever the colour's alpha.
+    void FillRect(const SDL_Rect& rect, SDL_Color color);
 
     // Room for `count` vertices; returns the index of the first.
     uint32_t AddVertices(int count, SDL_Vertex*& out);
@@ -42,26 +62,27 @@ public:
     uint32_t VertexCount() const { return static_cast<uint32_t>(vertices_.size()); }
 
     void Flush();
-    // A call that goes straight to SDL, timed with the rest; gathered triangles go first.
-    template <class Call>
-    void Direct(Call&& call) {
-        Flush();
-        const uint64_t start = SDL_GetPerformanceCounter();
-        call(renderer_);
-        stats_.sdlSeconds += Seconds(start);
-    }
+    // The `count` vertices from `first` go once round a convex outline in one colour. Drawn in
+    // memory it is filled row by row at once (after what was gathered); false: cut it into triangles.
+    bool FillConvex(uint32_t first, uint32_t count);
 
     const Stats& GetStats() const { return stats_; }
     void ResetStats() { stats_ = Stats{}; }
-    bool SplitsOpaque() const { return splitOpaque_; }
+    // Our own rasteriser draws the frame (SDL's software renderer only shows it).
+    bool DrawsInMemory() const { return canvas_ != nullptr; }
 
 private:
     static double Seconds(uint64_t since);
+    void StartCanvas();
+    void ShowCanvas();
 
     SDL_Renderer* renderer_;
-    bool splitOpaque_;
-    SDL_Texture* texture_ = nullptr;
-    bool translucent_ = true;
+    std::unique_ptr<PixelCanvas> canvas_;
+    SDL_Texture* frame_ = nullptr;  // the canvas on its way to the renderer
+    glm::ivec2 frameSize_{0};
+    glm::ivec2 size_{0};
+    bool locked_ = false;
+    BatchTexture texture_;
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;

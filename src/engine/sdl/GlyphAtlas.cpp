@@ -20,7 +20,13 @@ uint64_t Key(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, bool inMemory)
+    : renderer_(renderer), fonts_(fonts), inMemory_(inMemory) {
+    if (inMemory_) {
+        pixels_.Resize(kSize, kSize);
+        std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);
+        return;
+    }
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
     if (texture_ == nullptr) {
         Log::Error(std::string("no texture for text: ") + SDL_GetError() + "; text is drawn as boxes");
@@ -55,7 +61,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int face, int pixelSize, i
 
 AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
     AtlasGlyph glyph;
-    if (texture_ == nullptr || face < 0 || face >= fonts_.FaceCount() ||
+    if (!IsReady() || face < 0 || face >= fonts_.FaceCount() ||
         !fonts_.RenderGlyph(codePoint, face, pixelSize, outlinePixels, bitmap_)) {
         return glyph;
     }
@@ -63,7 +69,14 @@ AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int o
     if (!Place(bitmap_.width, bitmap_.height, where)) {
         return glyph;
     }
-    SDL_UpdateTexture(texture_, &where, bitmap_.argb.data(), bitmap_.width * 4);
+    if (inMemory_) {
+        for (int row = 0; row < where.h; ++row) {
+            std::copy_n(bitmap_.argb.data() + static_cast<size_t>(row) * static_cast<size_t>(where.w),
+                        where.w, pixels_.argb.data() + static_cast<size_t>(where.y + row) * kSize + where.x);
+        }
+    } else {
+        SDL_UpdateTexture(texture_, &where, bitmap_.argb.data(), bitmap_.width * 4);
+    }
     glyph.source = where;
     glyph.offset = bitmap_.offset;
     glyph.empty = false;
@@ -98,6 +111,9 @@ void GlyphAtlas::Reset() {
         beforeReset_();
     }
     glyphs_.clear();
+    if (inMemory_) {
+        std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);
+    }
     shelfX_ = 0;
     shelfY_ = 0;
     shelfHeight_ = 0;

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GeometryBatch.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct AtlasGlyph {
 };
 
 // Rendered glyphs packed in shelves into one texture, white with alpha, so text of any colour is
-// one textured quad per glyph. Each glyph is rendered once per face, pixel size and outline; when
+// one textured quad per glyph. The texture is SDL's, or pixels in memory when our own rasteriser
+// draws the frame. Each glyph is rendered once per face, pixel size and outline; when
 // the texture is full it starts over (after `beforeReset`, which lets queued quads draw first).
 class GlyphAtlas {
 public:
@@ -30,15 +32,15 @@ public:
     static constexpr int kMaxPixelSize = 192;
     static constexpr int kMaxOutline = 16;
 
-    GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts);
+    GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, bool inMemory);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // Never null once the atlas has a texture; rendering problems give an empty glyph.
     const AtlasGlyph& Get(char32_t codePoint, int face, int pixelSize, int outlinePixels);
-    SDL_Texture* Texture() const { return texture_; }
-    bool IsReady() const { return texture_ != nullptr; }
+    BatchTexture Binding() const { return {texture_, inMemory_ ? &pixels_ : nullptr}; }
+    bool IsReady() const { return texture_ != nullptr || inMemory_; }
     void SetBeforeReset(std::function<void()> callback) { beforeReset_ = std::move(callback); }
     int Resets() const { return resets_; }
     int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
@@ -51,6 +53,8 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     SDL_Texture* texture_ = nullptr;
+    bool inMemory_ = false;
+    PixelImage pixels_;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     std::function<void()> beforeReset_;
     GlyphBitmap bitmap_;  // reused for every glyph rendered

@@ -15,16 +15,19 @@ glm::vec2 MeshPart::CornerRadii(const Affine2D& toTarget) const {
     return {scaleX > 0.0f ? radius / scaleX : 0.0f, scaleY > 0.0f ? radius / scaleY : 0.0f};
 }
 
-bool ShapeMesh::Uses(const MeshPart& part, const Affine2D& toTarget) {
+bool ShapeMesh::Uses(const MeshPart& part, const Affine2D& toTarget, bool ringsWhole) {
     if (part.use == MeshPartUse::Always) {
         return true;
+    }
+    if (ringsWhole) {
+        return part.use == MeshPartUse::Turned;
     }
     const float tolerance = 1e-4f * (glm::length(toTarget.xAxis) + glm::length(toTarget.yAxis));
     const bool upright = std::abs(toTarget.xAxis.y) <= tolerance && std::abs(toTarget.yAxis.x) <= tolerance;
     return upright == (part.use == MeshPartUse::Upright);
 }
 
-bool ShapeMesh::Draws(const MeshPart& part, const Color& tint, const Affine2D& toTarget) {
+bool ShapeMesh::Draws(const MeshPart& part, const Color& tint, const Affine2D& toTarget, bool ringsWhole) {
     if (part.outline != OutlineRole::None) {
         const Color fill =
             part.tinted ? part.fillColor * tint : part.fillColor.WithAlpha(part.fillColor.a * tint.a);
@@ -33,7 +36,7 @@ bool ShapeMesh::Draws(const MeshPart& part, const Color& tint, const Affine2D& t
             return false;
         }
     }
-    return Uses(part, toTarget);
+    return Uses(part, toTarget, ringsWhole);
 }
 
 void ShapeMesh::Zigzag(const glm::vec2* points, uint32_t count, bool topIsMinY, uint32_t base,

@@ -22,8 +22,9 @@ struct MeshVertex {
 // triangles, while both are opaque), or as a ring around it (when either lets light through).
 enum class OutlineRole { None, Underlay, Ring };
 
-// Which placements a part is drawn for: an upright box fills as rectangles, which the software
-// renderer fills fastest, and as a convex ring when turned.
+// Which placements a part is drawn for: an upright box is drawn as rectangles, which leave SDL's
+// renderers the fewest and plainest triangles, and as a convex ring when turned (or always, where
+// the backend fills a convex ring whole).
 enum class MeshPartUse { Always, Upright, Turned };
 
 // The triangles of one colour of one shape: its fill, its outline or its stroke.
@@ -40,8 +41,7 @@ struct MeshPart {
     // still cut into slabs that its triangles' bounds hug.
     bool convexRing = false;
     // Upright rectangles only, four vertices each (top left, top right, bottom right, bottom left)
-    // with indices 0 1 2, 0 2 3: the order in which the software renderer recognises a rectangle.
-    // It fills a translucent one much faster so, and an opaque one slower than as two triangles.
+    // with indices 0 1 2, 0 2 3.
     bool rectangles = false;
     OutlineRole outline = OutlineRole::None;
     Color fillColor{};  // an outline's shape's own fill, which decides between underlay and ring
@@ -71,10 +71,12 @@ struct ShapeMesh {
     std::vector<MeshPart> parts{};
 
     size_t TriangleCount() const { return indices.size() / 3; }
-    // Whether a part is drawn for a placement (upright or turned).
-    static bool Uses(const MeshPart& part, const Affine2D& toTarget);
+    // Whether a part is drawn for a placement (upright or turned). `ringsWhole`: the backend fills
+    // a convex ring in one go, which beats rectangles and corner fans however the box lies.
+    static bool Uses(const MeshPart& part, const Affine2D& toTarget, bool ringsWhole = false);
     // Whether a part is drawn for a placement and a renderer colour (outlines: underlay or ring).
-    static bool Draws(const MeshPart& part, const Color& tint, const Affine2D& toTarget);
+    static bool Draws(const MeshPart& part, const Color& tint, const Affine2D& toTarget,
+                      bool ringsWhole = false);
     // Index triples across a convex ring of points, in zigzag from the one with the smallest y
     // (the top, on screen), appended to `out` offset by `base`.
     static void Zigzag(const glm::vec2* points, uint32_t count, bool topIsMinY, uint32_t base,

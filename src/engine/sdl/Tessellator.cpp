@@ -93,8 +93,7 @@ public:
         }
         PolygonTriangulator::Triangulate(points, first, mesh_.indices);
     }
-    // An upright rectangle in the corner order the software renderer fills as a rectangle: top
-    // left, top right, bottom right, bottom left.
+    // An upright rectangle, corners top left, top right, bottom right, bottom left.
     void Rectangle(const MeshVertex corners[4]) {
         const uint32_t first = Vertex(corners[0]);
         for (int i = 1; i < 4; ++i) {

@@ -34,7 +34,6 @@ void Quad(GeometryBatch& batch, const glm::vec2 corners[4], const SDL_Rect& sour
     out[1] = SDL_Vertex{{corners[1].x, corners[1].y}, color, {u1, v0}};
     out[2] = SDL_Vertex{{corners[2].x, corners[2].y}, color, {u1, v1}};
     out[3] = SDL_Vertex{{corners[3].x, corners[3].y}, color, {u0, v1}};
-    // This order lets the software renderer spot an axis-aligned quad and blit it as a rectangle.
     batch.AddTriangle(first, first + 1, first + 2);
     batch.AddTriangle(first, first + 2, first + 3);
 }
@@ -56,7 +55,7 @@ void TextDrawer::Draw(const TextLayout& layout, const TextLook& look, const Affi
     const int pixelSize = static_cast<int>(std::lround(pixels));
     const int drawSize = std::min(pixelSize, GlyphAtlas::kMaxPixelSize);
     const float glyphScale = pixels / static_cast<float>(drawSize);
-    batch_.Use(atlas_.Texture(), true);
+    batch_.Use(atlas_.Binding());
     if (look.outlineWidth > 0.0f && look.outlineColor.a > 0.0f) {
         const float outline = look.outlineWidth * glm::length(toWindow.yAxis) / glyphScale;
         const int outlinePixels = std::max(1, static_cast<int>(std::lround(outline)));
@@ -128,7 +127,7 @@ void TextDrawer::DrawBoxes(const TextLayout& layout, const TextLook& look, const
     const std::string_view text(layout.text);
     const float em = layout.fontSize;
     const SDL_Color color = Bytes(look.color);
-    batch_.Use(nullptr, color.a < 255);
+    batch_.Use({});
     for (const TextLine& line : layout.lines) {
         float pen = line.position.x;
         const float baseline = line.position.y - 0.8f * em;

@@ -304,12 +304,13 @@ void Window::OnRender() {
 
     FrameDrawer& drawer = *state.drawer;
     drawer.Batch().ResetStats();
+    drawer.Batch().BeginFrame(output);
     drawer.Draw(world, ui, render.Sprites(), box);
     if (state.overlay) {
         state.CollectLabels(world);
         drawer.DrawOverlay(DebugShapes::Get().Collect(), state.labels, world.view, box, render.Measurer());
     }
-    drawer.Batch().Direct([](SDL_Renderer* renderer) { SDL_RenderFlush(renderer); });
+    drawer.Batch().EndFrame();
     const uint64_t drawn = SDL_GetPerformanceCounter();
 
     if (state.captureNext && output.x > 0 && output.y > 0) {
@@ -329,8 +330,8 @@ void Window::OnRender() {
 
     const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
     state.cost.lists = Seconds(start, listed);
-    state.cost.raster = stats.sdlSeconds;
-    state.cost.drawing = Seconds(listed, drawn) - stats.sdlSeconds;
+    state.cost.raster = stats.rasterSeconds;
+    state.cost.drawing = Seconds(listed, drawn) - stats.rasterSeconds;
     state.cost.present = Seconds(presentStart, presented);
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;

@@ -131,6 +131,17 @@ TEST(Tessellator, UprightBoxesAreRectanglesAndTurnedOnesConvexRings) {
     const auto turned = drawnParts(Affine2D::Rotation(20.0f));
     ASSERT_EQ(turned.size(), 1u);
     EXPECT_TRUE(turned[0]->convexRing);
+    // A backend that fills rings whole uses the ring however the box lies.
+    for (const Affine2D& placement : {Affine2D::Scaling({50.0f, -50.0f}), Affine2D::Rotation(20.0f)}) {
+        int drawn = 0;
+        for (const MeshPart& part : mesh.parts) {
+            if (ShapeMesh::Uses(part, placement, true)) {
+                ++drawn;
+                EXPECT_TRUE(part.convexRing);
+            }
+        }
+        EXPECT_EQ(drawn, 1);
+    }
 }
 
 TEST(Tessellator, ZigzagStartsAtTheTopAndCoversAConvexRing) {

@@ -14,8 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-// The test targets do not see SDL's own include folder (the engine links SDL privately).
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 namespace engine::testing {
 
