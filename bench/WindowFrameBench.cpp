@@ -1,7 +1,8 @@
-// Frame cost in the window through SDL's software renderer, what a machine without a GPU gets: a
-// scene of 500 sprites, 20 texts and 200 particles at 1280 x 720. Prints the CPU time of a frame
-// split into our own code (building and sorting the draw lists, placing meshes and glyphs) and
-// SDL's (drawing calls and rasterising), and the time to show the frame.
+// Frame cost in the window on SDL's software renderer, what a machine without a GPU gets: a scene
+// of 500 sprites, 20 texts and 200 particles at 1280 x 720. Prints the CPU time of a frame split
+// into the game's update, our drawing code (building and sorting the draw lists, placing meshes
+// and glyphs), rasterising (our pixel canvas, then SDL copying it to the window) and the time to
+// show the frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -194,7 +195,7 @@ int main() {
     std::printf("    our drawing code:              %7.3f\n", lists + drawing);
     std::printf("      draw lists built and sorted: %7.3f\n", lists);
     std::printf("      meshes, glyphs, strips:      %7.3f\n", drawing);
-    std::printf("    SDL drawing and rasterising:   %7.3f\n", raster);
+    std::printf("    rasterising and SDL's copy:    %7.3f\n", raster);
     std::printf("    showing the frame (present):   %7.3f\n", present);
     std::printf("  last frame: %d draw calls, %d triangles\n", last.drawCalls, last.triangles);
     engine.Shutdown();

@@ -167,6 +167,9 @@ void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, cons
                 toWindow.Apply(MeshPart::Position(mesh.vertices[part.firstVertex + i], radii));
             out[i] = SDL_Vertex{{p.x, p.y}, color, {0.0f, 0.0f}};
         }
+        if (part.convexBand && batch_.FillBand(first, part.vertexCount)) {
+            continue;
+        }
         if (part.convexRing) {
             if (batch_.FillConvex(first, part.vertexCount)) {
                 continue;

@@ -148,6 +148,14 @@ void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
 }
 
 bool GeometryBatch::FillConvex(uint32_t first, uint32_t count) {
+    return FillInMemory(first, count, false);
+}
+
+bool GeometryBatch::FillBand(uint32_t first, uint32_t count) {
+    return FillInMemory(first, count, true);
+}
+
+bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
     if (canvas_ == nullptr) {
         return false;
     }
@@ -159,8 +167,14 @@ bool GeometryBatch::FillConvex(uint32_t first, uint32_t count) {
         indices_.clear();
     }
     if (first < vertices_.size() && count <= vertices_.size() - first) {
-        canvas_->FillConvex(std::span<const SDL_Vertex>(vertices_).subspan(first, count));
-        stats_.triangles += static_cast<int>(count) - 2;
+        const auto outline = std::span<const SDL_Vertex>(vertices_).subspan(first, count);
+        if (band) {
+            canvas_->FillBand(outline);
+            stats_.triangles += static_cast<int>(count);
+        } else {
+            canvas_->FillConvex(outline);
+            stats_.triangles += static_cast<int>(count) - 2;
+        }
     }
     vertices_.clear();
     stats_.rasterSeconds += Seconds(start);

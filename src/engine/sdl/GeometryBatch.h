@@ -65,6 +65,8 @@ public:
     // The `count` vertices from `first` go once round a convex outline in one colour. Drawn in
     // memory it is filled row by row at once (after what was gathered); false: cut it into triangles.
     bool FillConvex(uint32_t first, uint32_t count);
+    // The same for a band between two convex outlines, their vertices in turn (outer, inner, ...).
+    bool FillBand(uint32_t first, uint32_t count);
 
     const Stats& GetStats() const { return stats_; }
     void ResetStats() { stats_ = Stats{}; }
@@ -74,6 +76,7 @@ public:
 private:
     static double Seconds(uint64_t since);
     void StartCanvas();
+    bool FillInMemory(uint32_t first, uint32_t count, bool band);
     void ShowCanvas();
 
     SDL_Renderer* renderer_;

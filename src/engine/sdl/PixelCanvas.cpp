@@ -122,6 +122,87 @@ struct Spans {
     }
 };
 
+// Pixels of one colour, opaque or blended.
+struct SpanFill {
+    uint32_t opaque;
+    SourceOver source;
+    bool solid;
+
+    explicit SpanFill(const SDL_Color& color)
+        : opaque(kOpaque | Rgb(color)), source(Rgb(color), color.a), solid(color.a == 255) {}
+
+    [[gnu::always_inline]] void operator()(uint32_t* line, int first, int end) const {
+        if (solid) {
+            std::fill(line + first, line + end, opaque);
+        } else {
+            for (int x = first; x < end; ++x) {
+                line[x] = source.Over(line[x]);
+            }
+        }
+    }
+};
+
+// A convex outline, every `stride`-th vertex once round, either way, and where each row crosses
+// it: its two chains from the top corner down to the bottom one, followed row by row downwards.
+class ConvexOutline {
+public:
+    ConvexOutline(const SDL_Vertex* vertices, int count, int stride)
+        : vertices_(vertices), count_(count), stride_(stride) {
+        valid_ = count >= 3;
+        for (int i = 0; valid_ && i < count; ++i) {
+            const SDL_FPoint& p = At(i);
+            valid_ = std::isfinite(p.x) && std::isfinite(p.y);
+            top_ = p.y < At(top_).y ? i : top_;
+            bottom_ = p.y > At(bottom_).y ? i : bottom_;
+        }
+        if (valid_) {
+            forward_ = Chain{top_, 1, Edge(At(top_), At(Next(top_, 1)))};
+            backward_ = Chain{top_, count - 1, Edge(At(top_), At(Next(top_, count - 1)))};
+        }
+    }
+
+    bool Valid() const { return valid_; }
+    float Top() const { return At(top_).y; }
+    float Bottom() const { return At(bottom_).y; }
+
+    // Where the row through `y` enters and leaves; `y` only grows from call to call.
+    [[gnu::always_inline]] void Across(float y, float& left, float& right) {
+        Follow(forward_, y);
+        Follow(backward_, y);
+        const float a = forward_.edge.X(y);
+        const float b = backward_.edge.X(y);
+        left = std::min(a, b);
+        right = std::max(a, b);
+    }
+
+private:
+    struct Chain {
+        int from = 0;
+        int step = 1;
+        Edge edge{{}, {}};
+    };
+
+    const SDL_FPoint& At(int i) const { return vertices_[static_cast<size_t>(i) * stride_].position; }
+    int Next(int i, int step) const { return (i + step) % count_; }
+    void Follow(Chain& chain, float y) const {
+        int to = Next(chain.from, chain.step);
+        while (to != bottom_ && y >= At(to).y) {
+            chain.from = to;
+            to = Next(to, chain.step);
+            chain.edge = Edge(At(chain.from), At(to));
+        }
+    }
+
+    const SDL_Vertex* vertices_;
+    int count_;
+    size_t stride_;
+    bool valid_ = false;
+    int top_ = 0;
+    int bottom_ = 0;
+    Chain forward_;
+    Chain backward_;
+};
+
 bool Finite(const SDL_Vertex& v) {
     return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
            std::isfinite(v.tex_coord.y);
@@ -224,77 +305,66 @@ void PixelCanvas::FillRows(int rowBegin, int rowEnd, SDL_Color color, SpanOf&& s
     if (color.a == 0) {
         return;
     }
-    const uint32_t opaque = kOpaque | Rgb(color);
-    const SourceOver source(Rgb(color), color.a);
+    const SpanFill fill(color);
     for (int row = rowBegin; row < rowEnd; ++row) {
         int first = 0;
         int end = 0;
         spanOf(row, first, end);
-        uint32_t* line = Row(row);
-        if (color.a == 255) {
-            std::fill(line + first, line + end, opaque);
-        } else {
-            for (int x = first; x < end; ++x) {
-                line[x] = source.Over(line[x]);
-            }
-        }
+        fill(Row(row), first, end);
     }
 }
 
 void PixelCanvas::FillConvex(std::span<const SDL_Vertex> outline) {
-    const auto n = static_cast<int>(outline.size());
-    if (n < 3 || bounds_.w <= 0 || bounds_.h <= 0) {
+    ConvexOutline shape(outline.data(), static_cast<int>(outline.size()), 1);
+    if (!shape.Valid() || bounds_.w <= 0 || bounds_.h <= 0) {
         return;
     }
-    int top = 0;
-    int bottom = 0;
-    for (int i = 0; i < n; ++i) {
-        const SDL_FPoint& p = outline[static_cast<size_t>(i)].position;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            return;
-        }
-        if (p.y < outline[static_cast<size_t>(top)].position.y) {
-            top = i;
-        }
-        if (p.y > outline[static_cast<size_t>(bottom)].position.y) {
-            bottom = i;
-        }
-    }
-    const auto at = [&](int i) -> const SDL_FPoint& {
-        return outline[static_cast<size_t>(i)].position;
-    };
-    const int rowBegin = FirstCentre(at(top).y, bounds_.y, bounds_.y + bounds_.h);
-    const int rowEnd = FirstCentre(at(bottom).y, bounds_.y, bounds_.y + bounds_.h);
-    if (rowBegin >= rowEnd) {
-        return;
-    }
-    // The two chains from the top corner down to the bottom one, one each way round.
-    struct Chain {
-        int from;
-        int to;
-        int step;
-        Edge edge;
-    };
-    Chain forward{top, (top + 1) % n, 1, Edge(at(top), at((top + 1) % n))};
-    Chain backward{top, (top + n - 1) % n, n - 1, Edge(at(top), at((top + n - 1) % n))};
-    const auto follow = [&](Chain& chain, float y) {
-        while (chain.to != bottom && y >= at(chain.to).y) {
-            chain.from = chain.to;
-            chain.to = (chain.to + chain.step) % n;
-            chain.edge = Edge(at(chain.from), at(chain.to));
-        }
-    };
     const int left = bounds_.x;
     const int right = bounds_.x + bounds_.w;
+    const int rowBegin = FirstCentre(shape.Top(), bounds_.y, bounds_.y + bounds_.h);
+    const int rowEnd = FirstCentre(shape.Bottom(), bounds_.y, bounds_.y + bounds_.h);
     FillRows(rowBegin, rowEnd, outline[0].color, [&](int row, int& first, int& end) {
-        const float y = static_cast<float>(row) + 0.5f;
-        follow(forward, y);
-        follow(backward, y);
-        const float a = forward.edge.X(y);
-        const float b = backward.edge.X(y);
-        first = FirstCentre(std::min(a, b), left, right);
-        end = FirstCentre(std::max(a, b), left, right);
+        float a = 0.0f;
+        float b = 0.0f;
+        shape.Across(static_cast<float>(row) + 0.5f, a, b);
+        first = FirstCentre(a, left, right);
+        end = FirstCentre(b, left, right);
     });
+}
+
+void PixelCanvas::FillBand(std::span<const SDL_Vertex> pairs) {
+    const int count = static_cast<int>(pairs.size() / 2);
+    ConvexOutline outer(pairs.data(), count, 2);
+    if (!outer.Valid() || bounds_.w <= 0 || bounds_.h <= 0 || pairs[0].color.a == 0) {
+        return;
+    }
+    ConvexOutline inner(pairs.data() + 1, count, 2);
+    const bool hole = inner.Valid();
+    const int left = bounds_.x;
+    const int right = bounds_.x + bounds_.w;
+    const int rowBegin = FirstCentre(outer.Top(), bounds_.y, bounds_.y + bounds_.h);
+    const int rowEnd = FirstCentre(outer.Bottom(), bounds_.y, bounds_.y + bounds_.h);
+    const int holeBegin = hole ? FirstCentre(inner.Top(), rowBegin, rowEnd) : rowEnd;
+    const int holeEnd = hole ? FirstCentre(inner.Bottom(), rowBegin, rowEnd) : rowEnd;
+    const SpanFill fill(pairs[0].color);
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        float a = 0.0f;
+        float b = 0.0f;
+        outer.Across(y, a, b);
+        const int first = FirstCentre(a, left, right);
+        const int end = FirstCentre(b, left, right);
+        if (row < holeBegin || row >= holeEnd) {
+            fill(Row(row), first, end);
+            continue;
+        }
+        // Round the hole: what the outer outline covers and the inner one does not.
+        inner.Across(y, a, b);
+        const int holeFirst = FirstCentre(a, first, end);
+        const int holeLast = FirstCentre(b, holeFirst, end);
+        fill(Row(row), first, holeFirst);
+        fill(Row(row), holeLast, end);
+    }
 }
 
 void PixelCanvas::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,

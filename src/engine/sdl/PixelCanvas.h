@@ -55,6 +55,10 @@ public:
     // A polygon that goes once round a convex outline (either way round), in one colour: each row
     // is one span, however many corners it has, and its edges meet a triangle's to the same rule.
     void FillConvex(std::span<const SDL_Vertex> outline);
+    // The band between two convex outlines in one colour, the inner one inside the outer, their
+    // corners in turn (outer, inner, outer, inner...): the pixels the outer covers and the inner
+    // does not, as the band's triangles would cover them.
+    void FillBand(std::span<const SDL_Vertex> pairs);
 
 private:
     void DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,

@@ -40,6 +40,8 @@ struct MeshPart {
     // in drawing units; a backend may zigzag again from the top on screen, so a turned shape is
     // still cut into slabs that its triangles' bounds hug.
     bool convexRing = false;
+    // A closed band between two convex outlines, their vertices in turn (outer, inner, ...).
+    bool convexBand = false;
     // Upright rectangles only, four vertices each (top left, top right, bottom right, bottom left)
     // with indices 0 1 2, 0 2 3.
     bool rectangles = false;

@@ -102,12 +102,15 @@ public:
         Triangle(first, first + 1, first + 2);
         Triangle(first, first + 2, first + 3);
     }
-    // A band between two rings of as many points, pair by pair, closed or not.
-    void Band(std::span<const MeshVertex> outer, std::span<const MeshVertex> inner, bool closed) {
+    // A band between two rings of as many points, pair by pair, closed or not; `convex`: both
+    // rings go round convex outlines.
+    void Band(std::span<const MeshVertex> outer, std::span<const MeshVertex> inner, bool closed,
+              bool convex) {
         const uint32_t pairs = static_cast<uint32_t>(std::min(outer.size(), inner.size()));
         if (pairs < 2) {
             return;
         }
+        Current().convexBand = closed && convex && pairs >= 3;
         const uint32_t first = Vertex(outer[0]);
         Vertex(inner[0]);
         for (uint32_t k = 1; k < pairs; ++k) {
@@ -320,7 +323,7 @@ private:
             if (Rounded(shape)) {
                 MarkRounded(shape, ring);
             }
-            out_.Band(grown, edge, true);
+            out_.Band(grown, edge, true, convex);
             out_.End();
         }
     }
@@ -400,7 +403,7 @@ private:
         const std::vector<MeshVertex> outerRing = ring(outer);
         const std::vector<MeshVertex> innerRing = ring(inner);
         out_.Begin(shape.fill, shape.tinted);
-        out_.Band(outerRing, innerRing, full);
+        out_.Band(outerRing, innerRing, full, true);
         out_.End();
         if (shape.outlineWidth <= 0.0f) {
             return;

@@ -28,8 +28,8 @@ struct WindowDef {
 };
 
 // Where one frame's time went, in seconds: building and sorting the draw lists, our own drawing
-// code (meshes placed, glyphs laid, strips stroked), SDL's drawing calls and rasterising, and
-// showing the frame.
+// code (meshes placed, glyphs laid, strips stroked), rasterising (SDL's drawing calls, or our
+// canvas and handing it to SDL on the software renderer), and showing the frame.
 struct FrameCost {
     double lists = 0.0;
     double drawing = 0.0;

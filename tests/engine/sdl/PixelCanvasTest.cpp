@@ -152,6 +152,29 @@ TEST_F(PixelCanvasTest, TrianglesSharingEdgesBlendEveryPixelExactlyOnce) {
         for (const auto& [x, y] : fan) {
             ASSERT_EQ(canvas_.Pixel(x, y), 0xFF800000u) << c.name << " as a ring: pixel " << x << "," << y;
         }
+        // The ring filled row by row, its corners in turn, covers what its triangles cover.
+        canvas_.Clear(kBlack);
+        Draw(ring, indices);
+        const PixelSet ringOnly = Touched(canvas_);
+        std::vector<SDL_Vertex> pairs;
+        for (int i = 0; i < n; ++i) {
+            pairs.push_back(c.outline[static_cast<size_t>(i)]);
+            pairs.push_back(inner[static_cast<size_t>(i)]);
+        }
+        canvas_.Clear(kBlack);
+        canvas_.FillBand(pairs);
+        EXPECT_EQ(Touched(canvas_), ringOnly) << c.name << " as a band";
+        canvas_.FillConvex(inner);
+        for (const auto& [x, y] : fan) {
+            ASSERT_EQ(canvas_.Pixel(x, y), 0xFF800000u) << c.name << " as a band: pixel " << x << "," << y;
+        }
+        // A hole shrunk to a point leaves the whole outline.
+        for (size_t i = 1; i < pairs.size(); i += 2) {
+            pairs[i].position = SDL_FPoint{center.x, center.y};
+        }
+        canvas_.Clear(kBlack);
+        canvas_.FillBand(pairs);
+        EXPECT_EQ(Touched(canvas_), fan) << c.name << " as a band round a point";
     }
 }
 

@@ -144,6 +144,35 @@ TEST(Tessellator, UprightBoxesAreRectanglesAndTurnedOnesConvexRings) {
     }
 }
 
+TEST(Tessellator, BandsBetweenConvexOutlinesAreMarkedForBackendsThatFillThemWhole) {
+    const std::vector<glm::vec2> notch{{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}};
+    struct Case {
+        std::string name;
+        Shape shape;
+        bool band;
+    };
+    const Case cases[] = {
+        {"a ring", Shape::Ring({0, 0}, 1.0f, 0.2f, Color::White()), true},
+        {"a quarter arc", Shape::Arc({0, 0}, 1.0f, 0.2f, 0.0f, 90.0f, Color::White()), false},
+        {"a circle's outline", Shape::Circle({0, 0}, 1.0f, Color::White()).WithOutline(Color::Black(), 0.1f),
+         true},
+        {"a notched polygon's outline",
+         Shape::Polygon(notch, Color::White()).WithOutline(Color::Black(), 0.1f), false},
+    };
+    for (const Case& c : cases) {
+        const ShapeMesh mesh = Build(c.shape);
+        int bands = 0;
+        for (const MeshPart& part : mesh.parts) {
+            if (part.convexBand) {
+                ++bands;
+                // Outer and inner corners in turn, as many of each.
+                EXPECT_EQ(part.vertexCount % 2, 0u) << c.name;
+            }
+        }
+        EXPECT_EQ(bands, c.band ? 1 : 0) << c.name;
+    }
+}
+
 TEST(Tessellator, ZigzagStartsAtTheTopAndCoversAConvexRing) {
     std::vector<glm::vec2> ring;
     for (int k = 0; k < 12; ++k) {
