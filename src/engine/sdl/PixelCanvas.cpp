@@ -58,9 +58,40 @@ inline uint32_t Rgb(const SDL_Color& c) {
            (Mul255((texel >> 8) & 0xFFu, (rgb >> 8) & 0xFFu) << 8) | Mul255(texel & 0xFFu, rgb & 0xFFu);
 }
 
+// An edge from `top` down to `bottom`, where it crosses each row. Worked out from the two ends
+// alone, so the two triangles on either side of an edge agree on it to the last bit.
+struct Edge {
+    SDL_FPoint top{};
+    float slope = 0.0f;  // x per row
+
+    Edge(const SDL_FPoint& from, const SDL_FPoint& to)
+        : top(from), slope(to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0f) {}
+    float X(float y) const { return top.x + (y - top.y) * slope; }
+};
+
+// `value` kept between `low` and `high`; a value that is not a number becomes `low`, so it never
+// reaches a conversion to a whole number.
+[[gnu::always_inline]] inline float Within(float value, float low, float high) {
+    value = value > low ? value : low;
+    return value < high ? value : high;
+}
+
+// The first whole pixel whose centre is at or past `edge`, kept between `low` and `high`:
+// ceil(edge - 0.5) without the library call, which costs more than the rest of a short span.
+[[gnu::always_inline]] inline int FirstCentre(float edge, int low, int high) {
+    const float at = Within(edge - 0.5f, static_cast<float>(low), static_cast<float>(high));
+    const int whole = static_cast<int>(at);
+    return static_cast<float>(whole) < at ? whole + 1 : whole;
+}
+
+// The texel a texture coordinate (in texels) falls on, kept inside the texture.
+[[gnu::always_inline]] inline int Texel(float at, int size) {
+    return static_cast<int>(Within(at, 0.0f, static_cast<float>(size - 1)));
+}
+
 uint32_t Bilinear(const PixelImage& image, float u, float v) {
-    const float x = std::clamp(u - 0.5f, 0.0f, static_cast<float>(image.width - 1));
-    const float y = std::clamp(v - 0.5f, 0.0f, static_cast<float>(image.height - 1));
+    const float x = Within(u - 0.5f, 0.0f, static_cast<float>(image.width - 1));
+    const float y = Within(v - 0.5f, 0.0f, static_cast<float>(image.height - 1));
     const int x0 = static_cast<int>(x);
     const int y0 = static_cast<int>(y);
     const int x1 = std::min(x0 + 1, image.width - 1);
@@ -78,30 +109,6 @@ uint32_t Bilinear(const PixelImage& image, float u, float v) {
         out |= (((top * (256u - fy) + bottom * fy) >> 16) & 0xFFu) << shift;
     }
     return out;
-}
-
-// An edge from `top` down to `bottom`, where it crosses each row. Worked out from the two ends
-// alone, so the two triangles on either side of an edge agree on it to the last bit.
-struct Edge {
-    SDL_FPoint top{};
-    float slope = 0.0f;  // x per row
-
-    Edge(const SDL_FPoint& from, const SDL_FPoint& to)
-        : top(from), slope(to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0f) {}
-    float X(float y) const { return top.x + (y - top.y) * slope; }
-};
-
-// The first whole pixel whose centre is at or past `edge`, kept between `low` and `high`:
-// ceil(edge - 0.5) without the library call, which costs more than the rest of a short span.
-[[gnu::always_inline]] inline int FirstCentre(float edge, int low, int high) {
-    const float at = std::clamp(edge - 0.5f, static_cast<float>(low), static_cast<float>(high));
-    const int whole = static_cast<int>(at);
-    return static_cast<float>(whole) < at ? whole + 1 : whole;
-}
-
-// The texel a texture coordinate (in texels) falls on, kept inside the texture.
-[[gnu::always_inline]] inline int Texel(float at, int size) {
-    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(size - 1)));
 }
 
 // The pixels of each row that a triangle covers, from its edges top to bottom.
@@ -466,7 +473,7 @@ void PixelCanvas::DrawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const S
     const Gradient blue = gradient(v0->color.b, v1->color.b, v2->color.b);
     const Gradient alpha = gradient(v0->color.a, v1->color.a, v2->color.a);
     const auto byteAt = [&](const Gradient& g, float x, float y) {
-        return static_cast<uint32_t>(std::clamp(valueAt(g, x, y), 0.0f, 255.0f) + 0.5f);
+        return static_cast<uint32_t>(Within(valueAt(g, x, y), 0.0f, 255.0f) + 0.5f);
     };
     for (int row = rowBegin; row < rowEnd; ++row) {
         int first = 0;
