@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using testsupport::TempFolder;
 
 namespace fs = std::filesystem;
 

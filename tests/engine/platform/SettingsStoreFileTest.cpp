@@ -10,13 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using testsupport::TempFolder;
 
 namespace fs = std::filesystem;
 

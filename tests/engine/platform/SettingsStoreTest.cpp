@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using testsupport::TempFolder;
 
 // Built by appending: GCC 12 warns falsely about "literal" + std::string at -O3.
 std::string NumberedKey(const char* prefix, long long number) {

@@ -7,13 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using testsupport::TempFolder;
 
 namespace fs = std::filesystem;
 

@@ -12,10 +12,12 @@
 
 #include "PngReader.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
+
+using testsupport::TempFolder;
 
 // The game program of the same build: the tests run from build/tests, the program is build/couchfest.
 std::filesystem::path Program() {

@@ -6,11 +6,13 @@
 #include "PngReader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/sdl/PngWriter.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
+
+using testsupport::TempFolder;
 
 std::vector<uint8_t> Gradient(int width, int height) {
     std::vector<uint8_t> rgb;

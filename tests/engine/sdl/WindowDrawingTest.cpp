@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/render/DebugShapes.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,9 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
+
+using testsupport::TempFolder;
 
 const Color kBackground = Color::FromBytes(40, 40, 40);
 const glm::u8vec3 kBackgroundBytes{40, 40, 40};
