@@ -17,32 +17,27 @@ public:
     bool IsMove = false;
 };
 
-class TimedGame : public TimedScoreRound {
+// Either round shape with the two hooks a game gives it: figures that move, and a count of ends.
+template <class Round>
+class TestRound : public Round {
+public:
+    int gameOvers = 0;
+
+protected:
+    void SetMoving(engine::GameObject& figure, bool moving) override {
+        if (auto* body = figure.GetComponent<Figure>()) {
+            body->IsMove = moving;
+        }
+    }
+    void OnGameOver() override { ++gameOvers; }
+};
+
+class TimedGame : public TestRound<TimedScoreRound> {
 public:
     TimedGame() { roundLength = 65.0f; }
-    int gameOvers = 0;
-
-protected:
-    void SetMoving(engine::GameObject& figure, bool moving) override {
-        if (auto* body = figure.GetComponent<Figure>()) {
-            body->IsMove = moving;
-        }
-    }
-    void OnGameOver() override { ++gameOvers; }
 };
 
-class SurvivorGame : public LastSurvivorRound {
-public:
-    int gameOvers = 0;
-
-protected:
-    void SetMoving(engine::GameObject& figure, bool moving) override {
-        if (auto* body = figure.GetComponent<Figure>()) {
-            body->IsMove = moving;
-        }
-    }
-    void OnGameOver() override { ++gameOvers; }
-};
+using SurvivorGame = TestRound<LastSurvivorRound>;
 
 engine::GameObject* Hidden(const std::string& name, const std::string& tag = "Untagged") {
     engine::GameObject* object = engine::GameObject::Create(name);
