@@ -54,11 +54,11 @@ struct Shape {
     Shape Untinted() const;
 
     // The colour the backend fills this part with under a renderer colour.
-    Color FinalFill(const Color& tint) const { return Final(fill, tint); }
-    Color FinalOutline(const Color& tint) const { return Final(outlineColor, tint); }
+    Color FinalFill(const Color& tint) const { return Tinted(fill, tint, tinted); }
 
-private:
-    Color Final(const Color& own, const Color& tint) const {
+    // A part's own colour under a renderer colour: multiplied by it, or when the part keeps its
+    // colour, faded by the renderer colour's alpha alone.
+    static Color Tinted(const Color& own, const Color& tint, bool tinted) {
         return tinted ? own * tint : own.WithAlpha(own.a * tint.a);
     }
 };

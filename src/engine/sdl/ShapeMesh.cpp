@@ -29,8 +29,7 @@ bool ShapeMesh::Uses(const MeshPart& part, const Affine2D& toTarget, bool ringsW
 
 bool ShapeMesh::Draws(const MeshPart& part, const Color& tint, const Affine2D& toTarget, bool ringsWhole) {
     if (part.outline != OutlineRole::None) {
-        const Color fill =
-            part.tinted ? part.fillColor * tint : part.fillColor.WithAlpha(part.fillColor.a * tint.a);
+        const Color fill = Shape::Tinted(part.fillColor, tint, part.tinted);
         const bool opaque = part.FinalColor(tint).AlphaByte() == 255 && fill.AlphaByte() == 255;
         if (opaque != (part.outline == OutlineRole::Underlay)) {
             return false;

@@ -7,6 +7,7 @@
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/Color.h"
+#include "engine/render/Shape.h"
 
 namespace engine {
 
@@ -55,9 +56,7 @@ struct MeshPart {
     glm::vec2 boxAxisX{1.0f, 0.0f};
     glm::vec2 boxAxisY{0.0f, 1.0f};
 
-    Color FinalColor(const Color& tint) const {
-        return tinted ? color * tint : color.WithAlpha(color.a * tint.a);
-    }
+    Color FinalColor(const Color& tint) const { return Shape::Tinted(color, tint, tinted); }
     // The corner radius along the box's own axes, in drawing units, when the drawing is placed by
     // `toTarget`; zero for parts that are not rounded.
     glm::vec2 CornerRadii(const Affine2D& toTarget) const;

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Affine2D.h"
+
 namespace engine {
 
 // An axis-aligned rectangle, min corner to max corner.
@@ -23,6 +25,17 @@ struct Rect {
         Rect overlap{glm::max(min, other.min), glm::min(max, other.max)};
         overlap.max = glm::max(overlap.max, overlap.min);
         return overlap;
+    }
+    // The upright bounds of this rectangle placed by `t` (turned, scaled or moved).
+    Rect BoundsUnder(const Affine2D& t) const {
+        const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+        Rect bounds{t.Apply(min), t.Apply(min)};
+        for (const glm::vec2& corner : corners) {
+            const glm::vec2 p = t.Apply(corner);
+            bounds.min = glm::min(bounds.min, p);
+            bounds.max = glm::max(bounds.max, p);
+        }
+        return bounds;
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

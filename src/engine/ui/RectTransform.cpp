@@ -130,15 +130,7 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::CanvasBounds() const {
     const Resolved resolved = Resolve(GetGameObject(), false);
-    const Rect& r = resolved.rect;
-    const glm::vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-    Rect bounds{resolved.toCanvas.Apply(corners[0]), resolved.toCanvas.Apply(corners[0])};
-    for (const glm::vec2& corner : corners) {
-        const glm::vec2 p = resolved.toCanvas.Apply(corner);
-        bounds.min = glm::min(bounds.min, p);
-        bounds.max = glm::max(bounds.max, p);
-    }
-    return bounds;
+    return resolved.rect.BoundsUnder(resolved.toCanvas);
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -21,17 +21,6 @@ bool HasCanvasAbove(const GameObject& object) {
     return false;
 }
 
-Rect Bounds(const Affine2D& toCanvas, const Rect& r) {
-    const glm::vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-    Rect bounds{toCanvas.Apply(r.min), toCanvas.Apply(r.min)};
-    for (const glm::vec2& corner : corners) {
-        const glm::vec2 p = toCanvas.Apply(corner);
-        bounds.min = glm::min(bounds.min, p);
-        bounds.max = glm::max(bounds.max, p);
-    }
-    return bounds;
-}
-
 }  // namespace
 
 void UiTree::Build(const std::vector<Canvas*>& canvases, const std::vector<const RectTransform*>& viewports) {
@@ -95,7 +84,7 @@ void UiTree::Walk(GameObject& object, const Canvas& canvas, const Rect& parentRe
     bool childClipped = clipped;
     Rect childClip = clip;
     if (rect != nullptr && std::find(viewports_->begin(), viewports_->end(), rect) != viewports_->end()) {
-        const Rect bounds = Bounds(node.toCanvas, node.rect);
+        const Rect bounds = node.rect.BoundsUnder(node.toCanvas);
         childClip = clipped ? clip.Intersect(bounds) : bounds;
         childClipped = true;
     }
