@@ -32,19 +32,12 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
     services.settings = engine::SettingsStore::OpenFile(*folder / "settings.db");
 
     if (options.language) {
-        services.locale = *options.language;
         services.language = engine::ParseLocale(*options.language);
     } else {
         auto getEnv = [](const char* name) {
             return std::getenv(name);
         };
         services.language = engine::DetectDeviceLanguage(getEnv);
-        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-            if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
-                services.locale = value;
-                break;
-            }
-        }
     }
     // Headless runs never start a browser; they record what would have opened.
     if (!options.headless) {

@@ -20,7 +20,6 @@ SceneHarness::SceneHarness() : SceneHarness(Options{}) {}
 SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>();
     engine::EngineServices& services = engine_->Services();
-    services.locale = options_.locale;
     services.language = engine::ParseLocale(options_.locale);
     auto clock = std::make_unique<engine::ScriptedClock>(options_.now);
     clock_ = clock.get();

@@ -29,7 +29,6 @@ public:
 
     // Replaces a clip of the same name.
     void AddClip(AnimationClip clip);
-    bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
 
     // Starts a clip from its beginning, or lets it go on if it is already playing. False (and a
     // log line) for a clip it does not have.

@@ -28,7 +28,6 @@ public:
 
     float Evaluate(float time) const;
     const std::vector<Keyframe>& Keys() const { return keys_; }
-    bool Empty() const { return keys_.empty(); }
     float LastTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
 private:

@@ -16,7 +16,6 @@ public:
     static AnimationSystem& Get();
 
     void OnAnimate() override;
-    int AnimationCount() const { return static_cast<int>(animations_.size()); }
 
 private:
     friend class Animation;

@@ -66,9 +66,6 @@ DateTime Device::Now() {
 SystemLanguage Device::Language() {
     return Current().language;
 }
-const std::string& Device::Locale() {
-    return Current().locale;
-}
 const std::filesystem::path& Device::DataFolder() {
     return Current().dataFolder;
 }

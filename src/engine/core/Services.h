@@ -23,7 +23,6 @@ struct EngineServices {
     std::unique_ptr<HttpClient> http = std::make_unique<HttpClient>();
     std::unique_ptr<UrlOpener> urls = std::make_unique<RecordingUrlOpener>();
     SystemLanguage language = SystemLanguage::English;
-    std::string locale = "en_US";
     std::filesystem::path dataFolder;  // empty: nothing is written to disk
 };
 
@@ -64,7 +63,6 @@ public:
     // A plain GET, polled once a frame; a routine waits for it with WaitForRequest.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
     static SystemLanguage Language();
-    static const std::string& Locale();
     static const std::filesystem::path& DataFolder();
 };
 

@@ -40,8 +40,4 @@ Affine2D Affine2D::Inverse() const {
     return {x, y, -(x * origin.x + y * origin.y)};
 }
 
-float Affine2D::AngleDegrees() const {
-    return glm::degrees(std::atan2(xAxis.y, xAxis.x));
-}
-
 }  // namespace engine

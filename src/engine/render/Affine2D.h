@@ -24,7 +24,6 @@ struct Affine2D {
     Affine2D Inverse() const;
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     // Rotation of the x axis, degrees.
-    float AngleDegrees() const;
 
     friend Affine2D operator*(const Affine2D& outer, const Affine2D& inner) {
         return {outer.ApplyVector(inner.xAxis), outer.ApplyVector(inner.yAxis), outer.Apply(inner.origin)};

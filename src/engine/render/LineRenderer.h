@@ -34,7 +34,6 @@ public:
     glm::vec3 GetPosition(int index) const;
     void SetPosition(int index, glm::vec3 position);
     void SetPositions(std::vector<glm::vec3> positions);
-    const std::vector<glm::vec3>& Positions() const { return positions_; }
     bool UseWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
     bool Loop() const { return loop_; }

@@ -52,7 +52,6 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
     // Seconds into the current cycle.
-    float CycleTime() const { return cycleTime_; }
     // A particle's position on the world plane.
     glm::vec2 WorldPosition(const Particle& particle) const;
 

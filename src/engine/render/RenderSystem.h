@@ -37,7 +37,6 @@ public:
 
     // The enabled camera on an active object tagged "MainCamera", or nullptr.
     Camera* MainCamera() const;
-    int RendererCount() const { return static_cast<int>(renderers_.size()); }
 
     void OnRender() override;
     void OnSceneLoading() override;

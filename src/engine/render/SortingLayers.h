@@ -24,7 +24,6 @@ public:
     // The index of a layer; an unknown name is logged once and answers the index of "Default".
     int IndexOf(std::string_view name);
     bool Contains(std::string_view name) const;
-    int DefaultIndex() const { return defaultIndex_; }
     const std::vector<std::string>& Names() const { return names_; }
     uint64_t Version() const { return version_; }
 

@@ -17,8 +17,4 @@ const std::string* SpriteCategories::Find(std::string_view category, std::string
     return entry == labels->second.end() ? nullptr : &entry->second;
 }
 
-bool SpriteCategories::HasCategory(std::string_view category) const {
-    return table_.find(category) != table_.end();
-}
-
 }  // namespace engine

@@ -13,7 +13,6 @@ public:
     void Add(const std::string& category, const std::string& label, std::string spriteId);
     // The sprite id, or nullptr when the table has no such entry.
     const std::string* Find(std::string_view category, std::string_view label) const;
-    bool HasCategory(std::string_view category) const;
 
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> table_;

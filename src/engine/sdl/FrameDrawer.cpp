@@ -33,8 +33,7 @@ SDL_Rect ToRect(glm::vec2 min, glm::vec2 max) {
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, bool software)
-    : renderer_(renderer),
-      fonts_(std::move(fonts)),
+    : fonts_(std::move(fonts)),
       batch_(renderer, software),
       atlas_(renderer, *fonts_, batch_.DrawsInMemory()),
       text_(batch_, atlas_, *fonts_) {

@@ -45,11 +45,8 @@ public:
     // On top of what Draw drew, before the frame is shown.
     void DrawOverlay(const std::vector<DebugShape>& shapes, const std::vector<OverlayLabel>& labels,
                      const RenderView& view, const Letterbox& box, const TextMeasurer& measurer);
-    // Sends what is gathered to SDL.
-    void Flush() { batch_.Flush(); }
 
     GeometryBatch& Batch() { return batch_; }
-    const GlyphAtlas& Atlas() const { return atlas_; }
 
     // World units to window pixels for a view shown in the letterbox.
     static Affine2D WorldToWindow(const RenderView& view, const Letterbox& box);
@@ -63,7 +60,6 @@ private:
     void DrawStrip(const RenderList& list, const RenderItem& item, bool closed);
     void ClipTo(const SDL_Rect& rect);
 
-    SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
     GeometryBatch batch_;
     GlyphAtlas atlas_;

@@ -21,13 +21,13 @@ uint64_t Key(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, bool inMemory)
-    : renderer_(renderer), fonts_(fonts), inMemory_(inMemory) {
+    : fonts_(fonts), inMemory_(inMemory) {
     if (inMemory_) {
         pixels_.Resize(kSize, kSize);
         std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);
         return;
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
     if (texture_ == nullptr) {
         Log::Error(std::string("no texture for text: ") + SDL_GetError() + "; text is drawn as boxes");
         return;
@@ -117,7 +117,6 @@ void GlyphAtlas::Reset() {
     shelfX_ = 0;
     shelfY_ = 0;
     shelfHeight_ = 0;
-    ++resets_;
     Log::Info("text atlas full; glyphs are drawn again");
 }
 

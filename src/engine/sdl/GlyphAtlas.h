@@ -42,15 +42,12 @@ public:
     BatchTexture Binding() const { return {texture_, inMemory_ ? &pixels_ : nullptr}; }
     bool IsReady() const { return texture_ != nullptr || inMemory_; }
     void SetBeforeReset(std::function<void()> callback) { beforeReset_ = std::move(callback); }
-    int Resets() const { return resets_; }
-    int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
 private:
     AtlasGlyph Render(char32_t codePoint, int face, int pixelSize, int outlinePixels);
     bool Place(int width, int height, SDL_Rect& where);
     void Reset();
 
-    SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     SDL_Texture* texture_ = nullptr;
     bool inMemory_ = false;
@@ -61,7 +58,6 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
-    int resets_ = 0;
 };
 
 }  // namespace engine

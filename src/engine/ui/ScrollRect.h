@@ -53,8 +53,6 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float position);
     glm::vec2 Velocity() const { return velocity_; }
-    void StopMovement() { velocity_ = glm::vec2(0.0f); }
-    bool IsDragging() const { return dragging_; }
 
     // Pointer input in canvas units, from the event system.
     void BeginDrag(glm::vec2 canvasPoint);

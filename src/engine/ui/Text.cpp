@@ -44,16 +44,6 @@ void Text::SetFontSize(float size) {
     SetStyle(style);
 }
 
-void Text::SetAlignment(TextAnchor alignment) {
-    style_.alignment = alignment;
-    Changed();
-}
-
-void Text::SetBold(bool bold) {
-    style_.bold = bold;
-    Changed();
-}
-
 void Text::SetOutline(Color color, float width) {
     TextStyle style = Style();
     style.outlineColor = color;

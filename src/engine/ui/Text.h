@@ -28,8 +28,6 @@ public:
     TextStyle Style() const;
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
-    void SetAlignment(TextAnchor alignment);
-    void SetBold(bool bold);
     void SetOutline(Color color, float width);
 
     // The layout for a box of this size; kept until the text, style, box or fonts change.
