@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-SDL_Color Bytes(const Color& color) {
-    return SDL_Color{color.RedByte(), color.GreenByte(), color.BlueByte(), color.AlphaByte()};
-}
-
 // Pixels per unit along the longer axis: how finely a drawing placed so must be tessellated.
 float PixelsPerUnit(const Affine2D& t) {
     return std::max(glm::length(t.xAxis), glm::length(t.yAxis));
@@ -64,7 +60,7 @@ void FrameDrawer::Draw(const RenderList& world, const UiList& ui, const SpriteLi
     if (box.IsEmpty()) {
         return;
     }
-    batch_.FillRect(letterbox_, Bytes(world.view.background));
+    batch_.FillRect(letterbox_, ToSdlColor(world.view.background));
     ClipTo(letterbox_);
     worldToWindow_ = WorldToWindow(world.view, box);
     worldPixelsPerUnit_ = PixelsPerUnit(worldToWindow_);
@@ -153,7 +149,7 @@ void FrameDrawer::DrawUiItem(const UiItem& item, const SpriteLibrary& sprites) {
 
 void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, const Color& tint) {
     for (const MeshPart& part : mesh.parts) {
-        const SDL_Color color = Bytes(part.FinalColor(tint));
+        const SDL_Color color = ToSdlColor(part.FinalColor(tint));
         if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow, batch_.DrawsInMemory())) {
             continue;
         }
@@ -169,20 +165,7 @@ void FrameDrawer::DrawMesh(const ShapeMesh& mesh, const Affine2D& toWindow, cons
         if (part.convexBand && batch_.FillBand(first, part.vertexCount)) {
             continue;
         }
-        if (part.convexRing) {
-            if (batch_.FillConvex(first, part.vertexCount)) {
-                continue;
-            }
-            // Slabs across the shape as it lies on screen, however it is turned.
-            points_.clear();
-            for (uint32_t i = 0; i < part.vertexCount; ++i) {
-                points_.emplace_back(out[i].position.x, out[i].position.y);
-            }
-            zigzag_.clear();
-            ShapeMesh::Zigzag(points_.data(), part.vertexCount, true, first, zigzag_);
-            for (const uint32_t index : zigzag_) {
-                batch_.AddIndex(index);
-            }
+        if (part.convexRing && batch_.FillConvex(first, part.vertexCount)) {
             continue;
         }
         for (uint32_t i = 0; i < part.indexCount; ++i) {
@@ -202,7 +185,7 @@ void FrameDrawer::DrawFilledMesh(const ShapeMesh& mesh, const Affine2D& toElemen
     const Affine2D toWindow = elementToWindow * toElement;
     std::array<glm::vec2, ImageFill::kMaxClipped> clipped{};
     for (const MeshPart& part : mesh.parts) {
-        const SDL_Color color = Bytes(part.FinalColor(tint));
+        const SDL_Color color = ToSdlColor(part.FinalColor(tint));
         if (color.a == 0 || !ShapeMesh::Draws(part, tint, toWindow, batch_.DrawsInMemory())) {
             continue;
         }
@@ -236,13 +219,11 @@ void FrameDrawer::DrawFilledMesh(const ShapeMesh& mesh, const Affine2D& toElemen
 void FrameDrawer::DrawStrip(const RenderList& list, const RenderItem& item, bool closed) {
     points_.clear();
     halfWidths_.clear();
-    bool translucent = false;
     for (uint32_t i = item.first; i < item.first + item.count; ++i) {
         const RenderPoint& point = list.points[i];
         points_.push_back(worldToWindow_.Apply(point.position));
         // A hairline stays visible however far the camera is.
         halfWidths_.push_back(std::max(0.5f, point.width * worldPixelsPerUnit_ * 0.5f));
-        translucent = translucent || point.color.AlphaByte() < 255;
     }
     stroke_.Clear();
     Stroker::Stroke(points_, halfWidths_, closed, stroke_);
@@ -252,7 +233,7 @@ void FrameDrawer::DrawStrip(const RenderList& list, const RenderItem& item, bool
     batch_.Use({});
     const uint32_t first = batch_.VertexCount();
     for (size_t i = 0; i < stroke_.positions.size(); ++i) {
-        const SDL_Color color = Bytes(list.points[item.first + stroke_.kept[i / 2]].color);
+        const SDL_Color color = ToSdlColor(list.points[item.first + stroke_.kept[i / 2]].color);
         batch_.AddVertex(stroke_.positions[i], color);
     }
     for (const uint32_t index : stroke_.indices) {
@@ -286,7 +267,7 @@ void FrameDrawer::DrawOverlay(const std::vector<DebugShape>& shapes, const std::
         }
         stroke_.Clear();
         Stroker::Stroke(points_, std::span<const float>(&lineWidth, 1), closed, stroke_);
-        const SDL_Color color = Bytes(shape.color);
+        const SDL_Color color = ToSdlColor(shape.color);
         batch_.Use({});
         const uint32_t first = batch_.VertexCount();
         for (const glm::vec2& p : stroke_.positions) {

@@ -72,7 +72,6 @@ private:
     // Reused from frame to frame.
     std::vector<glm::vec2> points_;
     std::vector<float> halfWidths_;
-    std::vector<uint32_t> zigzag_;
     Stroker::Output stroke_;
     std::vector<TextLayout> labelLayouts_;
 };

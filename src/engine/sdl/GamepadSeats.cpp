@@ -24,15 +24,6 @@ glm::vec2 GamepadSeats::ApplyDeadZone(glm::vec2 raw) {
     return raw / length * scaled;
 }
 
-GamepadSeats::Pad* GamepadSeats::Find(SDL_JoystickID id) {
-    for (Pad& pad : seats_) {
-        if (pad.controller != nullptr && pad.id == id) {
-            return &pad;
-        }
-    }
-    return nullptr;
-}
-
 int GamepadSeats::SeatOf(SDL_JoystickID id) const {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (seats_[static_cast<size_t>(seat)].controller != nullptr &&
@@ -94,10 +85,11 @@ void GamepadSeats::Removed(SDL_JoystickID id) {
 }
 
 void GamepadSeats::Axis(SDL_JoystickID id, uint8_t axis, int16_t value) {
-    Pad* pad = Find(id);
-    if (pad == nullptr) {
+    const int seat = SeatOf(id);
+    if (seat < 0) {
         return;
     }
+    Pad* pad = &seats_[static_cast<size_t>(seat)];
     const float normalized = std::max(-1.0f, static_cast<float>(value) / 32767.0f);
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
         pad->stick.x = normalized;
@@ -106,14 +98,15 @@ void GamepadSeats::Axis(SDL_JoystickID id, uint8_t axis, int16_t value) {
     } else {
         return;
     }
-    Apply(SeatOf(id));
+    Apply(seat);
 }
 
 void GamepadSeats::Button(SDL_JoystickID id, uint8_t button, bool down) {
-    Pad* pad = Find(id);
-    if (pad == nullptr) {
+    const int seat = SeatOf(id);
+    if (seat < 0) {
         return;
     }
+    Pad* pad = &seats_[static_cast<size_t>(seat)];
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             pad->up = down;
@@ -133,7 +126,7 @@ void GamepadSeats::Button(SDL_JoystickID id, uint8_t button, bool down) {
         default:
             return;
     }
-    Apply(SeatOf(id));
+    Apply(seat);
 }
 
 void GamepadSeats::Apply(int seat) const {

@@ -45,7 +45,6 @@ private:
         bool up = false, down = false, left = false, right = false;
         bool south = false;
     };
-    Pad* Find(SDL_JoystickID id);
     void Apply(int seat) const;
 
     std::array<Pad, kSeatCount> seats_{};

@@ -160,12 +160,7 @@ bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
         return false;
     }
     const uint64_t start = SDL_GetPerformanceCounter();
-    if (!indices_.empty()) {
-        canvas_->DrawTriangles(vertices_, indices_, texture_.pixels);
-        stats_.triangles += static_cast<int>(indices_.size() / 3);
-        ++stats_.drawCalls;
-        indices_.clear();
-    }
+    DrawGathered();
     if (first < vertices_.size() && count <= vertices_.size() - first) {
         const auto outline = std::span<const SDL_Vertex>(vertices_).subspan(first, count);
         if (band) {
@@ -194,11 +189,16 @@ uint32_t GeometryBatch::AddVertex(glm::vec2 position, SDL_Color color, glm::vec2
 }
 
 void GeometryBatch::Flush() {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    DrawGathered();
+    stats_.rasterSeconds += Seconds(start);
+    vertices_.clear();
+}
+
+void GeometryBatch::DrawGathered() {
     if (indices_.empty()) {
-        vertices_.clear();
         return;
     }
-    const uint64_t start = SDL_GetPerformanceCounter();
     if (canvas_ != nullptr) {
         canvas_->DrawTriangles(vertices_, indices_, texture_.pixels);
     } else {
@@ -208,10 +208,8 @@ void GeometryBatch::Flush() {
         SDL_RenderGeometry(renderer_, texture_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
-    stats_.rasterSeconds += Seconds(start);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
-    vertices_.clear();
     indices_.clear();
 }
 

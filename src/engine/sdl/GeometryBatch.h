@@ -9,9 +9,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Color.h"
 #include "engine/sdl/PixelCanvas.h"
 
 namespace engine {
+
+inline SDL_Color ToSdlColor(const Color& color) {
+    return SDL_Color{color.RedByte(), color.GreenByte(), color.BlueByte(), color.AlphaByte()};
+}
 
 // What triangles are textured with: an SDL texture where SDL draws, its pixels in memory where
 // our own rasteriser does. Both empty: plain colour.
@@ -76,6 +81,8 @@ public:
 private:
     static double Seconds(uint64_t since);
     void StartCanvas();
+    // Draws the gathered triangles and forgets their indices (their vertices stay).
+    void DrawGathered();
     bool FillInMemory(uint32_t first, uint32_t count, bool band);
     void ShowCanvas();
 

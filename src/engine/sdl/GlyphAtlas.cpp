@@ -23,8 +23,7 @@ uint64_t Key(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, bool inMemory)
     : fonts_(fonts), inMemory_(inMemory) {
     if (inMemory_) {
-        pixels_.Resize(kSize, kSize);
-        std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);
+        pixels_.Resize(kSize, kSize, 0u);  // transparent
         return;
     }
     texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);

@@ -228,10 +228,10 @@ struct Gradient {
 
 }  // namespace
 
-void PixelImage::Resize(int w, int h) {
+void PixelImage::Resize(int w, int h, uint32_t fill) {
     width = std::max(0, w);
     height = std::max(0, h);
-    argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaque);
+    argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
 }
 
 void PixelCanvas::Resize(glm::ivec2 size) {

@@ -16,7 +16,7 @@ struct PixelImage {
     int height = 0;
     std::vector<uint32_t> argb{};
 
-    void Resize(int w, int h);
+    void Resize(int w, int h, uint32_t fill = 0xFF000000u);
     uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(width) + x]; }
 };
 

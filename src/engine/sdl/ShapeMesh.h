@@ -37,9 +37,8 @@ struct MeshPart {
     Color color{};
     bool tinted = true;
     MeshPartUse use = MeshPartUse::Always;
-    // The vertices go once round a convex outline. Its cached indices zigzag across it from its top
-    // in drawing units; a backend may zigzag again from the top on screen, so a turned shape is
-    // still cut into slabs that its triangles' bounds hug.
+    // The vertices go once round a convex outline; its cached indices zigzag across it from its top
+    // in drawing units, and a backend that fills convex outlines whole needs no indices at all.
     bool convexRing = false;
     // A closed band between two convex outlines, their vertices in turn (outer, inner, ...).
     bool convexBand = false;

@@ -14,10 +14,6 @@ namespace engine {
 
 namespace {
 
-SDL_Color Bytes(const Color& color) {
-    return SDL_Color{color.RedByte(), color.GreenByte(), color.BlueByte(), color.AlphaByte()};
-}
-
 bool AxisAligned(const Affine2D& t) {
     return std::abs(t.xAxis.y) < 1e-4f && std::abs(t.yAxis.x) < 1e-4f && t.xAxis.x > 0.0f && t.yAxis.y < 0.0f;
 }
@@ -72,7 +68,7 @@ void TextDrawer::DrawPass(const TextLayout& layout, const TextLook& look, const 
     const float perUnitX = glm::length(toWindow.xAxis);
     const float perUnitY = glm::length(toWindow.yAxis);
     const float ascent = fonts_.AscentEm() * layout.fontSize;
-    const SDL_Color outlineColor = Bytes(look.outlineColor);
+    const SDL_Color outlineColor = ToSdlColor(look.outlineColor);
     size_t span = 0;
     for (const TextLine& line : layout.lines) {
         float pen = line.position.x;
@@ -94,8 +90,8 @@ void TextDrawer::DrawPass(const TextLayout& layout, const TextLook& look, const 
             if (!glyph.empty) {
                 SDL_Color color = outlineColor;
                 if (!outlinePass) {
-                    color = Bytes(span < layout.spans.size() ? layout.spans[span].FinalColor(look.color)
-                                                             : look.color);
+                    color = ToSdlColor(span < layout.spans.size() ? layout.spans[span].FinalColor(look.color)
+                                                                  : look.color);
                 }
                 glm::vec2 corners[4];
                 const glm::vec2 size(static_cast<float>(glyph.source.w), static_cast<float>(glyph.source.h));
@@ -126,7 +122,7 @@ void TextDrawer::DrawBoxes(const TextLayout& layout, const TextLook& look, const
     const TextMeasurer estimate;
     const std::string_view text(layout.text);
     const float em = layout.fontSize;
-    const SDL_Color color = Bytes(look.color);
+    const SDL_Color color = ToSdlColor(look.color);
     batch_.Use({});
     for (const TextLine& line : layout.lines) {
         float pen = line.position.x;
