@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Exact multiples of the frame time must fall due on time despite rounding.
-constexpr double kDueSlack = 1e-7;
-}  // namespace
-
 void DelayedCalls::Add(Component& owner, const MethodKey& key, std::function<void()> call, float delay,
                        float period, uint64_t sequence) {
     Call entry{Ref<Component>(&owner), &owner, key, std::move(call), time_.time + delay, period, sequence};
@@ -36,7 +31,7 @@ void DelayedCalls::RemoveOwnedBy(const Component& owner) {
 
 void DelayedCalls::CollectDue(std::vector<DueItem>& due) const {
     for (const auto& [id, entry] : calls_) {
-        if (entry.due <= time_.time + kDueSlack && entry.lastFiredFrame < time_.frameCount) {
+        if (IsDue(entry.due, time_.time) && entry.lastFiredFrame < time_.frameCount) {
             due.push_back(DueItem{entry.due, entry.sequence, false, id});
         }
     }

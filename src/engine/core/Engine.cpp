@@ -194,7 +194,6 @@ void Engine::PerformLoad(const SceneEntry& entry) {
     }
     world_.DestroySceneObjects();
     activeScene_ = entry;
-    ++scenesLoaded_;
     for (const auto& system : systems_) {
         system->OnSceneLoading();
     }

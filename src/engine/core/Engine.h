@@ -75,7 +75,6 @@ public:
     bool LoadNow(std::string_view name);
     bool LoadNow(int buildIndex);
     const SceneEntry& ActiveScene() const { return activeScene_; }
-    int ScenesLoaded() const { return scenesLoaded_; }
     // Called after each scene load with the scene just built (the headless runner records them).
     void SetSceneLoadedListener(std::function<void(const SceneEntry&)> listener) {
         sceneLoadedListener_ = std::move(listener);
@@ -107,7 +106,6 @@ private:
     double fixedAccumulator_ = 0.0;
     SceneEntry activeScene_;
     std::optional<SceneEntry> pendingLoad_;
-    int scenesLoaded_ = 0;
     bool shutDown_ = false;
     std::function<void(const SceneEntry&)> sceneLoadedListener_;
     nlohmann::ordered_json outcome_;

@@ -11,10 +11,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kDueSlack = 1e-7;
-}  // namespace
-
 namespace detail {
 
 void SuspendRoutine(Routine::Handle handle, WaitKind kind, double seconds, std::function<bool()> condition,
@@ -113,13 +109,13 @@ void RoutineScheduler::CollectDue(std::vector<DueItem>& due) const {
         }
         switch (record->wait) {
             case WaitKind::ScaledTime:
-                if (record->due <= time_.time + kDueSlack) {
+                if (IsDue(record->due, time_.time)) {
                     due.push_back(DueItem{record->due, record->sequence, true, id});
                 }
                 break;
             case WaitKind::RealTime:
                 // Real-time waits run after the scaled ones; their order among themselves is by sequence.
-                if (record->due <= time_.unscaledTime + kDueSlack) {
+                if (IsDue(record->due, time_.unscaledTime)) {
                     due.push_back(DueItem{kAfterScaled, record->sequence, true, id});
                 }
                 break;

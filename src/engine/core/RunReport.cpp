@@ -20,8 +20,4 @@ void RunReport::AddToOutcome(const std::string& key, nlohmann::ordered_json valu
     outcome[key] = std::move(value);
 }
 
-void RunReport::Clear() {
-    Engine::Current().Outcome() = nullptr;
-}
-
 }  // namespace engine

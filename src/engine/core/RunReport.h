@@ -12,7 +12,6 @@ public:
     static const nlohmann::ordered_json& Outcome();  // null until a round ended
     // Adds one member to the outcome (the coins an end panel paid, a round's scores).
     static void AddToOutcome(const std::string& key, nlohmann::ordered_json value);
-    static void Clear();
 };
 
 }  // namespace engine

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+// Whether something due at `due` is due at `now`: exact multiples of the frame time fall due on
+// time despite rounding.
+inline bool IsDue(double due, double now) {
+    return due <= now + 1e-7;
+}
+
 // The engine's clocks. `Time` below reads them for game code.
 struct TimeState {
     double time = 0.0;          // scaled seconds since start (the fixed-step time inside physics steps)

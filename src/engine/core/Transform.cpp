@@ -196,23 +196,6 @@ Transform* Transform::Find(std::string_view childName) const {
     return nullptr;
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* current = this; current != nullptr; current = current->parent_) {
-        if (current == &ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Transform& Transform::Root() {
-    Transform* root = this;
-    while (root->parent_ != nullptr) {
-        root = root->parent_;
-    }
-    return *root;
-}
-
 uint64_t Transform::Version() const {
     uint64_t newest = version_;
     for (const Transform* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {

@@ -63,8 +63,6 @@ public:
     void SetAsLastSibling();
     // Direct child by name, inactive ones included.
     Transform* Find(std::string_view childName) const;
-    bool IsChildOf(const Transform& ancestor) const;
-    Transform& Root();
 
     // Bumped on every write to this transform or any ancestor's; backends compare it to resync.
     uint64_t Version() const;

@@ -279,7 +279,7 @@ void World::CollectDueDelayedDestroys() {
         if (object == nullptr) {
             continue;
         }
-        if (entry.due <= time_.time + 1e-7) {
+        if (IsDue(entry.due, time_.time)) {
             Destroy(*object);
         } else {
             waiting.push_back(entry);

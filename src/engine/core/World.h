@@ -54,7 +54,6 @@ public:
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     GameObject* FindByName(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
-    const std::vector<Component*>& AllComponents() const { return components_; }
 
 private:
     void ActivateComponent(Component& component);

@@ -135,10 +135,8 @@ public:
     const std::string& Message() const { return message_; }
 
 private:
-    bool IsMemory() const { return name_ == ":memory:"; }
-
     bool Fail(bool damaged, std::string message) {
-        failure_ = damaged && !IsMemory() ? Failure::Damaged : Failure::Unavailable;
+        failure_ = damaged ? Failure::Damaged : Failure::Unavailable;
         message_ = std::move(message);
         return false;
     }
@@ -187,10 +185,10 @@ private:
         if (!journal) {
             return false;
         }
-        if (!IsMemory() && *journal != "wal") {
+        if (*journal != "wal") {
             Log::Warning("settings file " + name_ + ": journal mode is " + *journal + ", not wal");
         }
-        if (!IsMemory() && sqlite3_db_readonly(db_, "main") == 1) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
             return Fail(true, "the file is read-only");
         }
         if (!Check(sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr))) {
@@ -363,17 +361,6 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::OpenFile(const std::filesyst
         return std::unique_ptr<SettingsDatabase>(new SettingsDatabase(std::move(connection), name));
     }
     Log::Error("settings file " + name + " cannot be created: " + second.Message());
-    return nullptr;
-}
-
-std::unique_ptr<SettingsDatabase> SettingsDatabase::OpenMemory() {
-    LoadedSettings empty;
-    Opening opening(":memory:", false);
-    if (std::unique_ptr<Connection> connection = opening.Run(empty)) {
-        return std::unique_ptr<SettingsDatabase>(
-            new SettingsDatabase(std::move(connection), "in-memory settings"));
-    }
-    Log::Error("in-memory settings database cannot be opened: " + opening.Message());
     return nullptr;
 }
 

@@ -30,7 +30,6 @@ public:
     // Returns nullptr, logged, when no usable file can be had.
     static std::unique_ptr<SettingsDatabase> OpenFile(const std::filesystem::path& file,
                                                       LoadedSettings& loaded);
-    static std::unique_ptr<SettingsDatabase> OpenMemory();
 
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;

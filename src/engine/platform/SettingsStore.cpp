@@ -73,7 +73,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::pa
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
-    return std::unique_ptr<SettingsStore>(new SettingsStore(SettingsDatabase::OpenMemory()));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(nullptr));  // nothing to write to
 }
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsDatabase> database) : database_(std::move(database)) {}
