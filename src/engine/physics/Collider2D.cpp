@@ -73,12 +73,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(const glm::vec2& worldPoint) const {
-    for (const b2Fixture* fixture : record_->fixtures) {
-        if (fixture->TestPoint(physics2d::ToB2(worldPoint))) {
-            return true;
-        }
-    }
-    return false;
+    return record_->Contains(physics2d::ToB2(worldPoint));
 }
 
 void Collider2D::OnEnable() {

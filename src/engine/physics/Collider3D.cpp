@@ -19,14 +19,6 @@ uint32_t NextSerial() {
     return ++serial;
 }
 
-glm::vec3 CheckedCenter(const glm::vec3& center) {
-    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) {
-        Log::Warning("Collider3D centre is not a number; using (0, 0, 0)");
-        return glm::vec3(0.0f);
-    }
-    return center;
-}
-
 PhysicsMaterial3D Checked(PhysicsMaterial3D material) {
     material.friction = DefCheck::NonNegative(material.friction, 0.4f, "Collider3D friction");
     material.bounciness = DefCheck::NonNegative(material.bounciness, 0.0f, "Collider3D bounciness");
@@ -37,7 +29,7 @@ PhysicsMaterial3D Checked(PhysicsMaterial3D material) {
 
 Collider3D::Collider3D(Kind kind, const glm::vec3& center, bool isTrigger, const PhysicsMaterial3D& material)
     : kind_(kind),
-      center_(CheckedCenter(center)),
+      center_(DefCheck::Finite(center, "Collider3D centre")),
       isTrigger_(isTrigger),
       material_(Checked(material)),
       serial_(NextSerial()) {}
@@ -49,7 +41,7 @@ Collider3D::~Collider3D() {
 }
 
 void Collider3D::SetCenter(const glm::vec3& center) {
-    center_ = CheckedCenter(center);
+    center_ = DefCheck::Finite(center, "Collider3D centre");
 }
 
 void Collider3D::SetMaterial(const PhysicsMaterial3D& material) {

@@ -24,12 +24,7 @@ Rigidbody3D::Rigidbody3D(const Rigidbody3DDef& def)
       drag_(DefCheck::NonNegative(def.drag, 0.0f, "Rigidbody3D drag")),
       useGravity_(def.useGravity),
       isKinematic_(def.isKinematic),
-      velocity_(def.velocity) {
-    if (!std::isfinite(velocity_.x) || !std::isfinite(velocity_.y) || !std::isfinite(velocity_.z)) {
-        Log::Warning("Rigidbody3D velocity is not a number; using (0, 0, 0)");
-        velocity_ = glm::vec3(0.0f);
-    }
-}
+      velocity_(DefCheck::Finite(def.velocity, "Rigidbody3D velocity")) {}
 
 Rigidbody3D::~Rigidbody3D() {
     if (world_ != nullptr) {

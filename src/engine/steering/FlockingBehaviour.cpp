@@ -59,18 +59,19 @@ glm::vec3 FlockingBehaviour::Acceleration(SteeringReceiver& steering, SteeringBo
     glm::vec3 middle(0.0f);
     int neighbours = 0;
     for (FlockingBehaviour* other : Flock()) {
-        auto* otherBody = other == this ? nullptr : other->GetComponent<SteeringBody>();
+        SteeringBody* otherBody = other == this ? nullptr : other->Body();
         if (otherBody == nullptr) {
             continue;
         }
-        const glm::vec3 away = body.ConvertVector(own - otherBody->Position());
+        const glm::vec3 otherPosition = otherBody->Position();
+        const glm::vec3 away = body.ConvertVector(own - otherPosition);
         const float distance = glm::length(away);
         if (distance > neighbourRadius) {
             continue;
         }
         ++neighbours;
         headings += otherBody->Velocity();
-        middle += otherBody->Position();
+        middle += otherPosition;
         if (distance < separationRadius && distance > 1e-6f) {
             // The closer, the harder the push, up to full strength when touching.
             apart += away / distance * (maxAcceleration * (separationRadius - distance) / separationRadius);

@@ -31,6 +31,8 @@ protected:
     static glm::vec3 PointOf(const ObjectRef& target, const glm::vec3& point);
     // Scene data that must be a number of at least `least`.
     float Checked(float value, float fallback, float least, const char* what) const;
+    // This unit's body, looked up once.
+    SteeringBody* Body() { return links_.Body(*this); }
 
 private:
     SteeringLinks links_;

@@ -55,6 +55,14 @@ public:
         return value;
     }
 
+    static glm::vec3 Finite(const glm::vec3& value, std::string_view what) {
+        if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
+            Log::Warning(std::string(what) + " is not a number; using (0, 0, 0)");
+            return glm::vec3(0.0f);
+        }
+        return value;
+    }
+
     // An outline's points: those that are not numbers are dropped; fewer than `least` left is
     // logged (the collider then touches nothing).
     static std::vector<glm::vec2> Points(std::vector<glm::vec2> points, size_t least, std::string_view what) {

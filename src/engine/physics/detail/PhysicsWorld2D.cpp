@@ -38,17 +38,10 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     still_.Clear();
     // Components that outlive the system (an engine torn down without callbacks) must not reach back.
     for (BodyRecord* record : bodies_) {
-        record->world = nullptr;
-        record->body = nullptr;
-        record->colliders.clear();
-        record->listIndex = kNotListed;
+        record->Disown();
     }
     for (ColliderRecord* record : colliders_) {
-        record->world = nullptr;
-        record->body = nullptr;
-        record->fixtures.clear();
-        record->ownBody.reset();
-        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
+        record->Disown();
     }
 }
 
@@ -612,17 +605,10 @@ void PhysicsWorld2D::ResetWorld() {
         Rigidbody2DDef& def = record->owner->def_;
         def.velocity = ToGlm(record->body->GetLinearVelocity());
         def.angularVelocity = glm::degrees(record->body->GetAngularVelocity());
-        record->body = nullptr;
-        record->world = nullptr;
-        record->colliders.clear();
-        record->listIndex = kNotListed;
+        record->Disown();
     }
     for (ColliderRecord* record : colliders) {
-        record->fixtures.clear();
-        record->ownBody.reset();
-        record->body = nullptr;
-        record->world = nullptr;
-        record->listIndex = record->looseIndex = record->triggerIndex = kNotListed;
+        record->Disown();
     }
     bodies_.clear();
     colliders_.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/detail/Records.h"
 
@@ -14,7 +15,6 @@ namespace engine::physics2d {
 
 namespace {
 
-constexpr float kFarthest = 10000.0f;
 // Box2D gives a long ray's hit point only to a few digits; such hits are cast again up close.
 constexpr float kRefineBeyond = 100.0f;
 
@@ -36,15 +36,6 @@ void ForEachProxy(const b2World& world, const b2AABB& box, Visit visit) {
 
 bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
     return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
-}
-
-bool Contains(const ColliderRecord& record, const b2Vec2& point) {
-    for (const b2Fixture* fixture : record.fixtures) {
-        if (fixture->TestPoint(point)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::vector<Collider2D*> NearestFirst(std::vector<ColliderRecord*>& found, const glm::vec2& center) {
@@ -99,7 +90,7 @@ bool Direction(const glm::vec2& direction, float distance, glm::vec2& unit, floa
         return false;
     }
     unit = direction / magnitude;
-    length = std::min(distance, kFarthest);
+    length = std::min(distance, Physics2D::kFarthest);
     return true;
 }
 
@@ -113,7 +104,7 @@ public:
                 return holds;
             }
         }
-        const bool holds = Contains(record, origin_);
+        const bool holds = record.Contains(origin_);
         answers_.emplace_back(&record, holds);
         return holds;
     }

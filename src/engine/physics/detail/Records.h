@@ -46,8 +46,14 @@ struct BodyRecord {
     bool restoreAngularVelocity = false;
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;
-    b2Vec2 pendingVelocity{0.0f, 0.0f};  // the body's motion kept over a world reset
-    float pendingAngularVelocity = 0.0f;
+
+    // Out of the world: the Box2D side is gone or about to go.
+    void Disown() {
+        world = nullptr;
+        body = nullptr;
+        colliders.clear();
+        listIndex = kNotListed;
+    }
 };
 
 // The Box2D side of a collider while it is in the world.
@@ -75,6 +81,22 @@ struct ColliderRecord {
     b2Transform treePose;
 
     bool HasRigidbody() const { return body != nullptr && ownBody == nullptr; }
+    bool Contains(const b2Vec2& point) const {
+        for (const b2Fixture* fixture : fixtures) {
+            if (fixture->TestPoint(point)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Out of the world: its fixtures are gone or about to go.
+    void Disown() {
+        world = nullptr;
+        body = nullptr;
+        fixtures.clear();
+        ownBody.reset();
+        listIndex = looseIndex = triggerIndex = kNotListed;
+    }
 };
 
 inline ColliderRecord* RecordOf(const b2Fixture* fixture) {
