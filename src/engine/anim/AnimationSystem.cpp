@@ -11,11 +11,7 @@
 namespace engine {
 
 AnimationSystem& AnimationSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (AnimationSystem* existing = engine.GetSystem<AnimationSystem>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<AnimationSystem>());
+    return Engine::Current().GetOrAddSystem<AnimationSystem>();
 }
 
 void AnimationSystem::Unregister(Animation& animation) {

@@ -26,11 +26,7 @@ int SecondsToFrames(double seconds, int rate) {
 AudioSystem::AudioSystem() : voices_(kSilentRate) {}
 
 AudioSystem& AudioSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* system = engine.GetSystem<AudioSystem>()) {
-        return *system;
-    }
-    return *engine.AddSystem(std::make_unique<AudioSystem>());
+    return Engine::Current().GetOrAddSystem<AudioSystem>();
 }
 
 void AudioSystem::SetListenerVolume(float volume) {

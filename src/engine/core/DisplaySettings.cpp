@@ -9,11 +9,7 @@
 namespace engine {
 
 DisplaySettings& DisplaySettings::Get() {
-    Engine& engine = Engine::Current();
-    if (DisplaySettings* existing = engine.GetSystem<DisplaySettings>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<DisplaySettings>());
+    return Engine::Current().GetOrAddSystem<DisplaySettings>();
 }
 
 void DisplaySettings::SetTargetFrameRate(int framesPerSecond) {

@@ -46,6 +46,14 @@ public:
         systems_.push_back(std::move(system));
         return raw;
     }
+    // The system of type T, added on first use.
+    template <class T>
+    T& GetOrAddSystem() {
+        if (T* existing = GetSystem<T>()) {
+            return *existing;
+        }
+        return *AddSystem(std::make_unique<T>());
+    }
     // Components reach their systems every frame, so the answer is kept per system type and
     // engine (by serial number: an engine at a reused address is another engine).
     template <class T>

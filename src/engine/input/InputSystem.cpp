@@ -27,11 +27,7 @@ glm::vec2 ClampToUnit(glm::vec2 value) {
 }  // namespace
 
 InputSystem& InputSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (InputSystem* existing = engine.GetSystem<InputSystem>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<InputSystem>());
+    return Engine::Current().GetOrAddSystem<InputSystem>();
 }
 
 bool InputSystem::ValidSeat(int seat) {

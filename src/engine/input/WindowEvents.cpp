@@ -8,11 +8,7 @@
 namespace engine {
 
 WindowEvents& WindowEvents::Get() {
-    Engine& engine = Engine::Current();
-    if (WindowEvents* existing = engine.GetSystem<WindowEvents>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<WindowEvents>());
+    return Engine::Current().GetOrAddSystem<WindowEvents>();
 }
 
 template <class Listener>

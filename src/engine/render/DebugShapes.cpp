@@ -8,11 +8,7 @@
 namespace engine {
 
 DebugShapes& DebugShapes::Get() {
-    Engine& engine = Engine::Current();
-    if (DebugShapes* existing = engine.GetSystem<DebugShapes>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<DebugShapes>());
+    return Engine::Current().GetOrAddSystem<DebugShapes>();
 }
 
 int DebugShapes::AddProvider(Provider provider) {

@@ -10,11 +10,7 @@
 namespace engine {
 
 RenderSystem& RenderSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (RenderSystem* existing = engine.GetSystem<RenderSystem>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<RenderSystem>());
+    return Engine::Current().GetOrAddSystem<RenderSystem>();
 }
 
 void RenderSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {

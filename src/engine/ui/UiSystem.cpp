@@ -30,11 +30,7 @@ int Depth(const Component& component) {
 }  // namespace
 
 UiSystem& UiSystem::Get() {
-    Engine& engine = Engine::Current();
-    if (UiSystem* existing = engine.GetSystem<UiSystem>()) {
-        return *existing;
-    }
-    return *engine.AddSystem(std::make_unique<UiSystem>());
+    return Engine::Current().GetOrAddSystem<UiSystem>();
 }
 
 UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}

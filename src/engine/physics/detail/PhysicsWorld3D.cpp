@@ -45,11 +45,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 }
 
 PhysicsWorld3D& PhysicsWorld3D::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* world = engine.GetSystem<PhysicsWorld3D>()) {
-        return *world;
-    }
-    return *engine.AddSystem(std::make_unique<PhysicsWorld3D>());
+    return Engine::Current().GetOrAddSystem<PhysicsWorld3D>();
 }
 
 PhysicsWorld3D* PhysicsWorld3D::Find() {
