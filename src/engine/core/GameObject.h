@@ -153,4 +153,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object that may be gone (then nothing happens).
+inline void SetActive(const ObjectRef& object, bool active) {
+    if (GameObject* live = object.Get()) {
+        live->SetActive(active);
+    }
+}
+
 }  // namespace engine

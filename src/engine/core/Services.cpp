@@ -25,6 +25,9 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 void Settings::SetInt(std::string_view key, int value) {
     Store().SetInt(key, value);
 }
+void Settings::AddInt(std::string_view key, int amount) {
+    SetInt(key, GetInt(key) + amount);
+}
 void Settings::SetFloat(std::string_view key, float value) {
     Store().SetFloat(key, value);
 }

@@ -33,6 +33,8 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static void SetInt(std::string_view key, int value);
+    // The int under `key` (0 when there is none) raised by `amount`.
+    static void AddInt(std::string_view key, int amount);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);

@@ -15,9 +15,7 @@ void ShowAds::ShowInter() {
 
 void ShowAds::AddPoints() {
     engine::Settings::SetFloat("CurPoints", engine::Settings::GetFloat("CurPoints") + kRoundPoints);
-    if (shell::GameData::Instance.IsValid()) {
-        shell::GameData::Instance->SaveData();
-    }
+    shell::GameData::SaveIfPresent();
 }
 
 }  // namespace progression

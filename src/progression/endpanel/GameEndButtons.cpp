@@ -19,22 +19,7 @@ namespace {
 
 using engine::Settings;
 
-void AddInt(std::string_view key, int amount) {
-    Settings::SetInt(key, Settings::GetInt(key) + amount);
-}
-
-void Unlock(int number) {
-    if (shell::AchievUnlock::Instance.IsValid()) {
-        shell::AchievUnlock::Instance->AchieveNum = number;
-        shell::AchievUnlock::Instance->UnlockAchieve();
-    }
-}
-
-void SaveBackup() {
-    if (shell::GameData::Instance.IsValid()) {
-        shell::GameData::Instance->SaveData();
-    }
-}
+using shell::AchievUnlock;
 
 }  // namespace
 
@@ -48,7 +33,7 @@ void GameEndButtons::OnEnable() {
 
 void GameEndButtons::Open() {
     if (!LevelNameKey.empty()) {
-        AddInt(LevelNameKey, 1);
+        Settings::AddInt(LevelNameKey, 1);
     }
     PlayerNumers = Settings::GetInt("PlayerNumers");
     if (IsTournament) {
@@ -63,8 +48,8 @@ void GameEndButtons::Open() {
         text += std::to_string(CoinsValue);
         CoinsText->SetText(text);
     }
-    AddInt("Coins", CoinsValue);
-    AddInt("EarnedCoins", CoinsValue);
+    Settings::AddInt("Coins", CoinsValue);
+    Settings::AddInt("EarnedCoins", CoinsValue);
     engine::RunReport::AddToOutcome("coins", CoinsValue);
     // Decided once: the offer does not follow later changes of the service.
     if (IsBonus && AdManager::Instance.IsValid()) {
@@ -79,8 +64,8 @@ void GameEndButtons::Open() {
     if (PlayerNumers == 1) {
         CountGame();
     }
-    AddInt("GamesPlayed", 1);
-    SaveBackup();
+    Settings::AddInt("GamesPlayed", 1);
+    shell::GameData::SaveIfPresent();
 }
 
 // "GamesCount" counts single-player games up to the next of the three achievements still locked,
@@ -91,7 +76,7 @@ void GameEndButtons::CountGame() {
         if (games <= 1) {
             Settings::SetInt("GamesCount", games + 1);
         } else if (games == 2) {
-            Unlock(1);
+            AchievUnlock::Unlock(1);
             Settings::SetInt("GamesCount", 3);
         }
     }
@@ -99,7 +84,7 @@ void GameEndButtons::CountGame() {
         if (games >= 3 && games <= 98) {
             Settings::SetInt("GamesCount", games + 1);
         } else if (games == 99) {
-            Unlock(12);
+            AchievUnlock::Unlock(12);
             Settings::SetInt("GamesCount", 100);
         }
     }
@@ -107,7 +92,7 @@ void GameEndButtons::CountGame() {
         if (games >= 100 && games <= 498) {
             Settings::SetInt("GamesCount", games + 1);
         } else if (games == 499) {
-            Unlock(16);
+            AchievUnlock::Unlock(16);
             Settings::SetInt("GamesCount", 500);
         }
     }
@@ -156,9 +141,9 @@ void GameEndButtons::BonusButton() {
 // The round pays three times its coins in all; the text keeps the single amount.
 void GameEndButtons::GetMoreCoins() {
     Play(CashSound);
-    AddInt("Coins", 2 * CoinsValue);
-    AddInt("EarnedCoins", 2 * CoinsValue);
-    SaveBackup();
+    Settings::AddInt("Coins", 2 * CoinsValue);
+    Settings::AddInt("EarnedCoins", 2 * CoinsValue);
+    shell::GameData::SaveIfPresent();
     if (IsTournament) {
         LoadNextLevel();
     }

@@ -16,21 +16,7 @@ namespace {
 
 using engine::Settings;
 
-void SetActive(const engine::ObjectRef& object, bool active) {
-    if (object.IsValid()) {
-        object->SetActive(active);
-    }
-}
-
-void AddInt(std::string_view key, int amount) {
-    Settings::SetInt(key, Settings::GetInt(key) + amount);
-}
-
-void SaveBackup() {
-    if (shell::GameData::Instance.IsValid()) {
-        shell::GameData::Instance->SaveData();
-    }
-}
+using engine::SetActive;
 
 }  // namespace
 
@@ -86,17 +72,15 @@ void LevelController::LevelUp() {
     IsBonus = true;
     ShowText(CoinsText, CurCoins);
     Play(ButtonSound);
-    AddInt("Coins", CurCoins);
-    AddInt("EarnedCoins", CurCoins);
+    Settings::AddInt("Coins", CurCoins);
+    Settings::AddInt("EarnedCoins", CurCoins);
     if (ProfileScript.IsValid()) {
         ProfileScript->UpdateCoins();
     }
     BonusValue = CurCoins;
     ++CurLevel;
-    if (CurLevel == kMaxLevel && Settings::GetInt(shell::AchievUnlock::Key(10)) == 0 &&
-        shell::AchievUnlock::Instance.IsValid()) {
-        shell::AchievUnlock::Instance->AchieveNum = 10;
-        shell::AchievUnlock::Instance->UnlockAchieve();
+    if (CurLevel == kMaxLevel && Settings::GetInt(shell::AchievUnlock::Key(10)) == 0) {
+        shell::AchievUnlock::Unlock(10);
     }
     ShowOnly(RankText, CurLevel - 1);
     ShowOnly(ProfileRankText, CurLevel);
@@ -113,7 +97,7 @@ void LevelController::LevelUp() {
         LevelNumText->GetGameObject().SetActive(true);
     }
     GetLevel();
-    SaveBackup();
+    shell::GameData::SaveIfPresent();
 }
 
 void LevelController::BackToMain() {
@@ -153,12 +137,12 @@ void LevelController::FixedUpdate() {
 
 void LevelController::PayBonus() {
     Play(CashSound);
-    AddInt("Coins", BonusValue);
-    AddInt("EarnedCoins", BonusValue);
+    Settings::AddInt("Coins", BonusValue);
+    Settings::AddInt("EarnedCoins", BonusValue);
     if (ProfileScript.IsValid()) {
         ProfileScript->UpdateCoins();
     }
-    SaveBackup();
+    shell::GameData::SaveIfPresent();
 }
 
 void LevelController::Play(const engine::AudioClipPtr& clip) {

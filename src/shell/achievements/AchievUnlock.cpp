@@ -17,6 +17,13 @@ void AchievUnlock::Awake() {
     }
 }
 
+void AchievUnlock::Unlock(int number) {
+    if (Instance.IsValid()) {
+        Instance->AchieveNum = number;
+        Instance->UnlockAchieve();
+    }
+}
+
 void AchievUnlock::UnlockAchieve() {
     ENGINE_ASSERT(AchieveNum >= 1 && AchieveNum <= kAchievementCount, "achievements are numbered 1 to 42");
     const std::string key = Key(AchieveNum);

@@ -31,6 +31,8 @@ public:
 
     void Awake() override;
     void UnlockAchieve();
+    // Unlocks achievement `number` through the running instance, when there is one.
+    static void Unlock(int number);
 
     // The banner clip calls this when it has slid out again.
     void BannerDone();

@@ -168,6 +168,12 @@ engine::Routine GameData::UpdateTimer() {
     }
 }
 
+void GameData::SaveIfPresent() {
+    if (Instance.IsValid()) {
+        Instance->SaveData();
+    }
+}
+
 void GameData::SaveData() {
     AmountList.clear();
     NameAmountList.clear();

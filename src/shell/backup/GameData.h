@@ -38,6 +38,8 @@ public:
     void Start() override;
 
     void SaveData();
+    // SaveData on the running instance, when there is one.
+    static void SaveIfPresent();
     void SetPlayerName();
     void BeginTimer();
     // The file exists: copy what it holds back into the store.

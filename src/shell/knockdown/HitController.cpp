@@ -6,11 +6,7 @@ namespace shell {
 
 namespace {
 
-void Show(const engine::ObjectRef& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using engine::SetActive;
 
 }  // namespace
 
@@ -32,7 +28,7 @@ void HitController::PlaceFallenFigure() {
         }
         player->SetActive(false);
     }
-    Show(WispinPrefab, true);
+    SetActive(WispinPrefab, true);
 }
 
 void HitController::PlayOnce(const engine::AudioClipPtr& clip) {
@@ -57,7 +53,7 @@ void HitController::PlayerActive() {
     if (engine::GameObject* player = LivePlayer()) {
         player->SetActive(true);
     }
-    Show(WispinPrefab, false);
+    SetActive(WispinPrefab, false);
 }
 
 void HitController::PrisonHit() {
@@ -72,14 +68,14 @@ void HitController::PrisonPlayerActive() {
         }
         player->SetActive(true);
     }
-    Show(WispinPrefab, false);
-    Show(SpawnAnimation, true);
+    SetActive(WispinPrefab, false);
+    SetActive(SpawnAnimation, true);
     StartCoroutine(DeactivateAnim());
 }
 
 engine::Routine HitController::DeactivateAnim() {
     co_await engine::WaitForSeconds(kSpawnEffectTime);
-    Show(SpawnAnimation, false);
+    SetActive(SpawnAnimation, false);
 }
 
 void HitController::MoveToCemetery() {
@@ -87,7 +83,7 @@ void HitController::MoveToCemetery() {
         player->SetActive(false);
     }
     // The board draws its own defeat effect: no fallen figure here.
-    Show(WispinPrefab, false);
+    SetActive(WispinPrefab, false);
     Invoke(&HitController::MoveCamera, kCemeteryMoveDelay);
 }
 

@@ -28,9 +28,7 @@ void MenuController::Start() {
 
 engine::Routine MenuController::SaveMyData() {
     co_await engine::WaitForSeconds(kSaveDelay);
-    if (GameData::Instance.IsValid()) {
-        GameData::Instance->SaveData();
-    }
+    GameData::SaveIfPresent();
     co_await engine::WaitForSeconds(1.0f);
 }
 
@@ -93,9 +91,7 @@ void MenuController::TutorialOkButton() {
         TutorialCanvas->SetActive(false);
     }
     PlayClick();
-    if (GameData::Instance.IsValid()) {
-        GameData::Instance->SaveData();
-    }
+    GameData::SaveIfPresent();
 }
 
 void MenuController::BackToMain() {

@@ -10,11 +10,7 @@ namespace shell {
 
 namespace {
 
-void SetActive(const engine::ObjectRef& object, bool active) {
-    if (object.IsValid()) {
-        object->SetActive(active);
-    }
-}
+using engine::SetActive;
 
 }  // namespace
 

@@ -7,14 +7,6 @@
 
 namespace shell {
 
-namespace {
-
-void AddTo(const std::string& key, int amount) {
-    engine::Settings::SetInt(key, engine::Settings::GetInt(key) + amount);
-}
-
-}  // namespace
-
 void SetPlayerScore::Start() {
     constexpr std::string_view kDisplayNames[kSeats] = {"PlayerWin", "PlayerWin2", "PlayerWin3",
                                                         "PlayerWin4"};
@@ -23,10 +15,10 @@ void SetPlayerScore::Start() {
             continue;
         }
         const std::string key = std::string(kSeatColours[static_cast<size_t>(seat)]) + "Score";
-        AddTo(key, kWinCredit);
+        engine::Settings::AddInt(key, kWinCredit);
         // In single player the person always plays Red, so only Red feeds the weekly table.
         if (seat == 0) {
-            AddTo("RedWeekScore", kWinCredit);
+            engine::Settings::AddInt("RedWeekScore", kWinCredit);
         }
         CheckScore = engine::Settings::GetInt(key);
         return;

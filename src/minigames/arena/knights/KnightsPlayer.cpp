@@ -299,9 +299,8 @@ void KnightsPlayer::Pop(engine::GameObject& balloon) {
         Controller->UpdateScore();
         if (PlayerNumers == 1 && !IsAiPlayer && engine::Settings::GetInt("Achive33") == 0) {
             ++KnightCount;
-            if (KnightCount >= kAchievementBalloons && shell::AchievUnlock::Instance.IsValid()) {
-                shell::AchievUnlock::Instance->AchieveNum = kAchievement;
-                shell::AchievUnlock::Instance->UnlockAchieve();
+            if (KnightCount >= kAchievementBalloons) {
+                shell::AchievUnlock::Unlock(kAchievement);
             }
         }
     } else {
