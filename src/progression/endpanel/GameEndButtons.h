@@ -58,8 +58,6 @@ public:
     void LoadNextLevel();
     void GetMoreCoins();
 
-    bool IsOpen() const { return opened_; }
-
 private:
     void Open();
     void CountGame();

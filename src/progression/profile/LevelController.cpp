@@ -89,8 +89,6 @@ void LevelController::LevelUp() {
     CurPoints = 0.0f;
     Settings::SetFloat("CurPoints", 0.0f);
     ShowText(LevelUpText, CurLevel);
-    ShowText(LevelNumText, CurLevel);
-    ShowText(ProfileLevelNumText, CurLevel);
     SetActive(LightCircle, false);
     SetActive(LevelAnimation, false);
     if (LevelNumText.IsValid()) {

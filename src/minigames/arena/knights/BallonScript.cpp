@@ -4,23 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "minigames/arena/knights/BallonsController.h"
+#include "minigames/arena/knights/KnightsFigures.h"
 #include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
 
 namespace minigames {
-
-namespace {
-
-// Seat -> colour key, physics layer and name of the balloon.
-struct BalloonColour {
-    const char* key;
-    int layer;
-};
-constexpr BalloonColour kColours[shell::kSeats] = {
-    {"ColorRed", 16}, {"ColorBlue", 17}, {"ColorGreen", 21}, {"ColorYellow", 22}};
-constexpr int kBonusLayer = 9;
-
-}  // namespace
 
 void BallonScript::Awake() {
     // The spawner sits on the main camera; every balloon ever switched on joins its list.
@@ -70,8 +58,8 @@ void BallonScript::OnObjectSpawn() {
 
 void BallonScript::Show(int seat, engine::Color* into) {
     const int clamped = seat >= 0 && seat < shell::kSeats ? seat : 0;
-    ColorCount = engine::Settings::GetInt(kColours[clamped].key);
-    GetGameObject().SetLayer(kColours[clamped].layer);
+    ColorCount = engine::Settings::GetInt("Color" + std::string(shell::kSeatColours[clamped]));
+    GetGameObject().SetLayer(kBalloonLayers[clamped]);
     GetGameObject().SetName(std::string(shell::kSeatFigureNames[clamped]));
     if (shell::ColorManager::Instance.IsValid()) {
         // Balloons take the palette colour as it is: a seat dressed in black gets black balloons.

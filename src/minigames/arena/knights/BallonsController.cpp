@@ -3,12 +3,12 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "minigames/arena/knights/BallonScript.h"
+#include "minigames/arena/knights/KnightsFigures.h"
 #include "shell/pools/ObjectPoller.h"
 
 namespace minigames {
 
 namespace {
-constexpr const char* kPools[] = {"BalloonRed", "BalloonBlue", "BalloonGreen", "BalloonYellow"};
 constexpr int kPerColour = 3;
 }  // namespace
 
@@ -48,7 +48,7 @@ void BallonsController::FirstSpawn() {
     if (pools == nullptr) {
         return;
     }
-    for (const char* pool : kPools) {
+    for (const char* pool : kBalloonPools) {
         for (int i = 0; i < kPerColour; ++i) {
             pools->SpawnFromPool(pool, SpawnPosition(), GetTransform().Rotation());
         }

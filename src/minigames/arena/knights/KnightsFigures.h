@@ -24,4 +24,8 @@ inline constexpr int kKnightLayerBase = 10;  // + seat
 inline constexpr int kBalloonLayers[4] = {16, 17, 21, 22};
 inline constexpr int kBonusLayer = 9;
 
+// The balloon pools, one per seat.
+inline constexpr const char* kBalloonPools[4] = {"BalloonRed", "BalloonBlue", "BalloonGreen",
+                                                 "BalloonYellow"};
+
 }  // namespace minigames

@@ -103,10 +103,9 @@ void BuildKnightsScene() {
     balloons->Bonussound = engine::AudioClips::Get("powerup");
     balloons->TimerSound = engine::AudioClips::Get("beep");
 
-    const char* balloonPools[] = {"BalloonRed", "BalloonBlue", "BalloonGreen", "BalloonYellow"};
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         pools->pools.push_back(
-            {balloonPools[seat], Pooled(balloonPools[seat], [seat] { return MakeBalloon(seat); }), 3});
+            {kBalloonPools[seat], Pooled(kBalloonPools[seat], [seat] { return MakeBalloon(seat); }), 3});
     }
     pools->pools.push_back({"BalloonBonus", Pooled("BalloonBonus", [] { return MakeBalloon(-1); }), 1});
     pools->pools.push_back({"Smoke", Pooled("Smoke", MakeSmoke), 6});
