@@ -1,9 +1,43 @@
 #include "modes/tournament/PickedGames.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "shell/menu/MenuGame.h"
 
 namespace modes {
+
+void GamePicker::Update() {
+    ShowPickedGames(Levelname, GameCount, Capacity(), Slots, CountText);
+}
+
+void GamePicker::Pick(const std::string& levelName) {
+    if (!CanPick()) {
+        return;
+    }
+    ++GameCount;
+    PlaySound();
+    Levelname[static_cast<size_t>(GameCount - 1)] = levelName;
+}
+
+void GamePicker::PlaySound() {
+    if (Source.IsValid() && ButtonSound) {
+        Source->PlayOneShot(ButtonSound);
+    }
+}
+
+void GamePicker::ClearLevels() {
+    if (!CanPick()) {
+        return;
+    }
+    if (Source.IsValid() && ButtonSoundBack) {
+        Source->PlayOneShot(ButtonSoundBack);
+    }
+    GameCount = 0;
+}
+
+void GamePicker::StartGame() {
+    engine::SceneManager::LoadScene(Levelname[0]);
+}
 
 std::string GameIconOf(const std::string& scene) {
     const shell::MenuGame* game = shell::FindMenuGameByScene(scene);

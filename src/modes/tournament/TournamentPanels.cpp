@@ -58,9 +58,13 @@ void BuildRandomCup(GameObject* screen, bool tanks) {
                              "MenuCupDrawing", 52.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
 }
 
-// The picked games' slots under the title, the count beside them and the clear button.
-template <class Picker>
-void BuildPickedRow(GameObject* screen, Picker* picker, int slots, const std::string& clearName) {
+// A picker's sounds, the picked games' slots under the title, the count beside them and the
+// clear button.
+void BuildPickedRow(GameObject* screen, GamePicker* picker, const std::string& clearName) {
+    picker->Source = screen->AddComponent<engine::AudioSource>();
+    picker->ButtonSound = engine::AudioClips::Get("click");
+    picker->ButtonSoundBack = engine::AudioClips::Get("click_back");
+    const int slots = static_cast<int>(picker->Levelname.size());
     for (int slot = 0; slot < slots; ++slot) {
         const float x = (static_cast<float>(slot) - static_cast<float>(slots - 1) * 0.5f) * 136.0f;
         engine::Image* image =
@@ -93,12 +97,8 @@ void BuildPickGrid(GameObject* screen, const std::string& prefix, Choose choose)
 }
 
 void BuildBigTournament(GameObject* screen) {
-    auto* source = screen->AddComponent<engine::AudioSource>();
     auto* picker = screen->AddComponent<BigTournament>();
-    picker->Source = source;
-    picker->ButtonSound = engine::AudioClips::Get("click");
-    picker->ButtonSoundBack = engine::AudioClips::Get("click_back");
-    BuildPickedRow(screen, picker, BigTournament::kMaxGames, "BigClear");
+    BuildPickedRow(screen, picker, "BigClear");
     // A game with maps plays one of them, drawn at each pick.
     BuildPickGrid(screen, "BigPick", [picker](int row) {
         if (picker->CanPick()) {
@@ -108,12 +108,8 @@ void BuildBigTournament(GameObject* screen) {
 }
 
 void BuildVersus(GameObject* screen) {
-    auto* source = screen->AddComponent<engine::AudioSource>();
     auto* picker = screen->AddComponent<VsTournamentScript>();
-    picker->Source = source;
-    picker->ButtonSound = engine::AudioClips::Get("click");
-    picker->ButtonSoundBack = engine::AudioClips::Get("click_back");
-    BuildPickedRow(screen, picker, VsTournamentScript::kGames, "VsClear");
+    BuildPickedRow(screen, picker, "VsClear");
     // Versus picks play the game's first map, never a drawn one.
     BuildPickGrid(screen, "VsPick",
                   [picker](int row) { picker->Pick(MiniGameSceneTable::Row(row).front()); });
