@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
+#include "shell/seats/SeatColor.h"
 
 namespace shell {
 
@@ -35,26 +36,12 @@ void MenuUiColor::OnEnable() {
     }
 }
 
-int MenuUiColor::SeatOfKey() const {
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (PlayerKey == "Color" + std::string(kSeatColours[static_cast<size_t>(seat)])) {
-            return seat;
-        }
-    }
-    return 0;
-}
-
 void MenuUiColor::GetColor() {
     ColorCount = engine::Settings::GetInt(PlayerKey);
-    const int seat = SeatOfKey();
-    if (!ColorManager::IsValidNumber(ColorCount)) {
-        engine::Log::Warning("seat colour \"" + PlayerKey + "\" holds " + std::to_string(ColorCount) +
-                             ", not a palette number 1-24; the seat's own colour is shown");
-    }
     const std::array<engine::Color, ColorManager::kColorCount> palette =
         ColorManager::Instance.IsValid() ? ColorManager::Instance->CustomColor : ColorManager::Palette();
     // Stored colour numbers are 1-based.
-    const int number = ColorManager::IsValidNumber(ColorCount) ? ColorCount : seat + 1;
+    const int number = CheckedColorNumber(ColorCount, PlayerKey);
     NewColor = palette[static_cast<size_t>(number - 1)];
     if (Img != nullptr) {
         Img->SetColor(NewColor);

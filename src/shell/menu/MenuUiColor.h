@@ -27,8 +27,6 @@ public:
     engine::Color CurrentColor() const { return NewColor; }
 
 private:
-    int SeatOfKey() const;
-
     engine::Image* Img = nullptr;
     int ColorCount = 0;
     engine::Color NewColor = engine::Color::White();

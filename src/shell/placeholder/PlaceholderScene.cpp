@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
+#include "shell/seats/SeatColor.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -35,10 +36,8 @@ void BuildPlaceholderScene(const engine::SceneEntry& entry) {
         }
         const glm::vec2 spot{-420.0f + 280.0f * static_cast<float>(seat), -60.0f};
         const std::string colour(kSeatColours[seat]);
-        int number = engine::Settings::GetInt("Color" + colour);
-        if (!ColorManager::IsValidNumber(number)) {
-            number = seat + 1;
-        }
+        const std::string key = "Color" + colour;
+        const int number = CheckedColorNumber(engine::Settings::GetInt(key), key);
         GameObject* badge =
             &ui::MakeImage(card, std::string(kSeatFigureNames[seat]), ui::Centered(spot, {170, 170}),
                            palette[static_cast<size_t>(number - 1)], "Circle")
