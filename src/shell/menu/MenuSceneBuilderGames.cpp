@@ -236,12 +236,10 @@ void MenuSceneBuilder::BuildTankTabs(GameObject* screen, const MenuGame& game) {
         const char* name;
         const char* label;
         void (MenuController::*handler)();
-        int list;
     };
-    const TankTab tabs[] = {
-        {"GameMode1Tank", "MenuTankLastStanding", &MenuController::GameMode1Tank, kTankLastStanding},
-        {"GameMode2Tank", "MenuTankDeathmatch", &MenuController::GameMode2Tank, kTankDeathmatch},
-        {"GameMode3Tank", "MenuTankFlag", &MenuController::GameMode3Tank, kTankFlag}};
+    const TankTab tabs[] = {{"GameMode1Tank", "MenuTankLastStanding", &MenuController::GameMode1Tank},
+                            {"GameMode2Tank", "MenuTankDeathmatch", &MenuController::GameMode2Tank},
+                            {"GameMode3Tank", "MenuTankFlag", &MenuController::GameMode3Tank}};
     for (int i = 0; i < 3; ++i) {
         const TankTab& tab = tabs[i];
         Tab(

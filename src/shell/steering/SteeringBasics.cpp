@@ -153,9 +153,6 @@ void SteeringBasics::LookAtDirection(glm::vec3 direction) {
         return;
     }
     direction /= length;
-    if (glm::dot(direction, direction) <= 0.001f) {
-        return;
-    }
     const float target = rb->Is3D() ? -glm::degrees(std::atan2(direction.z, direction.x))
                                     : glm::degrees(std::atan2(direction.y, direction.x));
     LookAtDirection(target);

@@ -124,13 +124,4 @@ engine::Slider* MakeSlider(GameObject* parent, std::string name, const RectTrans
     return slider;
 }
 
-engine::Toggle* MakeTickBox(GameObject* parent, std::string name, const RectTransformDef& rect, bool on) {
-    engine::Image* box = MakeImage(parent, std::move(name), rect, Palette::White);
-    box->SetColor(Palette::White);
-    engine::Image* tick = MakeImage(&box->GetGameObject(), "Tick", Fill(), Palette::Good, "Tick");
-    tick->SetRaycastTarget(false);
-    return box->GetGameObject().AddComponent<engine::Toggle>(
-        engine::ToggleDef{.isOn = on, .checkmark = tick});
-}
-
 }  // namespace shell::ui

@@ -72,8 +72,5 @@ engine::Button* MakeButton(engine::GameObject* parent, std::string name, const e
 // A horizontal slider with a track, a fill and a round handle.
 engine::Slider* MakeSlider(engine::GameObject* parent, std::string name, const engine::RectTransformDef& rect,
                            const engine::SliderDef& def, engine::Color fill = Palette::Primary);
-// A tick box: a rounded square and its tick mark (the child "Tick").
-engine::Toggle* MakeTickBox(engine::GameObject* parent, std::string name,
-                            const engine::RectTransformDef& rect, bool on);
 
 }  // namespace shell::ui
