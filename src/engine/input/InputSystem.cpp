@@ -97,15 +97,25 @@ float InputSystem::GetAxis(std::string_view axisName) const {
 
 void InputSystem::OnInput() {
     // Device buttons turn into press and release events once a frame, before the frame's Starts.
-    std::vector<SeatButton*> buttons = activeButtons_;
+    std::array<bool, kSeatCount> changed{};
+    bool any = false;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const bool held = DeviceButton(seat);
-        const bool changed = held != buttonsLastFrame_[seat];
+        changed[static_cast<size_t>(seat)] = held != buttonsLastFrame_[seat];
+        any = any || changed[static_cast<size_t>(seat)];
         buttonsLastFrame_[seat] = held;
-        if (!changed) {
+    }
+    if (!any) {
+        return;
+    }
+    // A listener may add or remove buttons: walk a copy, skipping those gone meanwhile.
+    buttonSnapshot_ = activeButtons_;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!changed[static_cast<size_t>(seat)]) {
             continue;
         }
-        for (SeatButton* button : buttons) {
+        const bool held = buttonsLastFrame_[seat];
+        for (SeatButton* button : buttonSnapshot_) {
             if (button->seat == seat &&
                 std::find(activeButtons_.begin(), activeButtons_.end(), button) != activeButtons_.end()) {
                 button->SetDeviceHeld(held);

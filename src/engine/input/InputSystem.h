@@ -53,6 +53,7 @@ private:
     std::array<bool, kSeatCount> buttonsLastFrame_{};
     std::vector<OnScreenStick*> activeSticks_;
     std::vector<SeatButton*> activeButtons_;
+    std::vector<SeatButton*> buttonSnapshot_;  // reused by OnInput
 };
 
 // Game-facing reads.

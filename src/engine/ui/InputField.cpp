@@ -64,22 +64,20 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 }
 
 bool InputField::SetText(std::string_view text) {
+    return Assign(text, true);
+}
+
+bool InputField::SetTextWithoutNotify(std::string_view text) {
+    return Assign(text, false);
+}
+
+bool InputField::Assign(std::string_view text, bool notify) {
     if (!Utf8::IsValid(text)) {
         Log::Error("input field \"" + Name() + "\": text is not valid UTF-8; refused");
         return false;
     }
     const std::string accepted = Accepted(text, std::string(), 0);
-    Replace(accepted, Count(accepted), true);
-    return true;
-}
-
-bool InputField::SetTextWithoutNotify(std::string_view text) {
-    if (!Utf8::IsValid(text)) {
-        Log::Error("input field text is not valid UTF-8; refused");
-        return false;
-    }
-    const std::string accepted = Accepted(text, std::string(), 0);
-    Replace(accepted, Count(accepted), false);
+    Replace(accepted, Count(accepted), notify);
     return true;
 }
 

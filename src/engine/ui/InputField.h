@@ -69,6 +69,7 @@ public:
 private:
     friend class EventSystem;
     bool Replace(std::string text, int caret, bool notify);
+    bool Assign(std::string_view text, bool notify);
     // What of `typed` the field takes when it goes in at byte `at` of `current`.
     std::string Accepted(std::string_view typed, const std::string& current, size_t at) const;
     void EndEdit();
