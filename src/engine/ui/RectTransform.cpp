@@ -30,22 +30,26 @@ const GameObject* CanvasRoot(const GameObject& object) {
     return root;
 }
 
-Resolved Resolve(const GameObject& object, bool stopAtParent) {
-    std::vector<const GameObject*> chain;
-    const GameObject* root = CanvasRoot(object);
-    for (const GameObject* node = &object; node != nullptr && node != root; node = node->Parent()) {
-        chain.push_back(node);
+// The rect of `node` below `root` (the canvas's own rect at the root), parents first.
+Resolved ResolveBelow(const GameObject* node, const GameObject* root) {
+    if (node == nullptr || node == root) {
+        return Resolved{Canvas::RootRect(), Affine2D{}};
     }
-    Resolved resolved{Canvas::RootRect(), Affine2D{}};
-    const size_t stop = stopAtParent ? 1 : 0;
-    for (size_t i = chain.size(); i > stop; --i) {
-        // Objects without a RectTransform pass their parent's rect on unchanged.
-        if (const auto* rect = chain[i - 1]->GetComponent<RectTransform>()) {
-            resolved.toCanvas = resolved.toCanvas * rect->ToParent(resolved.rect);
-            resolved.rect = rect->RectIn(resolved.rect);
-        }
+    Resolved resolved = ResolveBelow(node->Parent(), root);
+    // Objects without a RectTransform pass their parent's rect on unchanged.
+    if (const auto* rect = node->GetComponent<RectTransform>()) {
+        resolved.toCanvas = resolved.toCanvas * rect->ToParent(resolved.rect);
+        resolved.rect = rect->RectIn(resolved.rect);
     }
     return resolved;
+}
+
+Resolved Resolve(const GameObject& object, bool stopAtParent) {
+    const GameObject* root = CanvasRoot(object);
+    if (&object == root) {
+        return ResolveBelow(root, root);
+    }
+    return ResolveBelow(stopAtParent ? object.Parent() : &object, root);
 }
 
 bool Finite(glm::vec2 v) {

@@ -14,8 +14,9 @@ namespace engine {
 
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LaidOutChildren(const GameObject& object,
+                                                   std::vector<RectTransform*>& children) {
+    children.clear();
     for (Transform* child : object.GetTransform().Children()) {
         GameObject& owner = child->Owner();
         if (owner.ActiveSelf() && !owner.IsDestroying()) {
@@ -58,7 +59,7 @@ void VerticalLayoutGroup::SetDef(const VerticalLayoutGroupDef& def) {
 }
 
 float VerticalLayoutGroup::PreferredHeight() const {
-    const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
+    const std::vector<RectTransform*>& children = LaidOutChildren(GetGameObject(), children_);
     float height = def_.padding.top + def_.padding.bottom;
     for (const RectTransform* child : children) {
         height += child->GetRect().Height();
@@ -74,7 +75,7 @@ void VerticalLayoutGroup::Layout() {
     if (own == nullptr) {
         return;
     }
-    const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
+    const std::vector<RectTransform*>& children = LaidOutChildren(GetGameObject(), children_);
     if (children.empty()) {
         return;
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
 
+class RectTransform;
 class UiSystem;
 
 struct Padding {
@@ -44,6 +47,7 @@ private:
     UiSystem* system_;
     bool registered_ = false;
     VerticalLayoutGroupDef def_;
+    mutable std::vector<RectTransform*> children_;  // reused, so a layout allocates nothing
 };
 
 }  // namespace engine
