@@ -1,5 +1,6 @@
 #include "engine/render/Shape.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -40,6 +41,16 @@ Shape Shape::Polygon(std::vector<glm::vec2> points, Color fill) {
     shape.points = std::move(points);
     shape.fill = fill;
     return shape;
+}
+
+Shape Shape::Star(glm::vec2 center, float outerRadius, float innerRadius, Color fill) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = 1.5707963f + static_cast<float>(i) * 0.6283185f;
+        const float radius = i % 2 == 0 ? outerRadius : innerRadius;
+        points.push_back(center + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    return Polygon(std::move(points), fill);
 }
 
 Shape Shape::Capsule(glm::vec2 from, glm::vec2 to, float diameter, Color fill) {

@@ -44,6 +44,8 @@ struct Shape {
     static Shape RoundedBox(glm::vec2 center, glm::vec2 size, float cornerFraction, Color fill,
                             float rotationDegrees = 0.0f);
     static Shape Polygon(std::vector<glm::vec2> points, Color fill);
+    // A five-pointed star standing on two points, its tips `outerRadius` from the centre.
+    static Shape Star(glm::vec2 center, float outerRadius, float innerRadius, Color fill);
     static Shape Capsule(glm::vec2 from, glm::vec2 to, float diameter, Color fill);
     static Shape Ring(glm::vec2 center, float outerRadius, float thickness, Color fill);
     static Shape Arc(glm::vec2 center, float outerRadius, float thickness, float startDegrees,

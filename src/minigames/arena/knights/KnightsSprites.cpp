@@ -17,16 +17,6 @@ const Color kSteel = Color::FromBytes(196, 204, 214);
 const Color kSteelDark = Color::FromBytes(120, 128, 140);
 const Color kWood = Color::FromBytes(150, 98, 52);
 
-std::vector<glm::vec2> Star(glm::vec2 centre, float outer, float inner) {
-    std::vector<glm::vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = 3.14159265f / 2.0f + static_cast<float>(i) * 3.14159265f / 5.0f;
-        const float radius = i % 2 == 0 ? outer : inner;
-        points.push_back(centre + glm::vec2(std::cos(angle), std::sin(angle)) * radius);
-    }
-    return points;
-}
-
 }  // namespace
 
 void RegisterKnightsSprites(engine::SpriteLibrary& sprites) {
@@ -73,12 +63,10 @@ void RegisterKnightsSprites(engine::SpriteLibrary& sprites) {
                                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
     sprites.Register(
         "DizzyStars",
-        Drawing{
-            {Shape::Ring({0.0f, 0.0f}, 0.32f, 0.03f, Color::FromBytes(255, 230, 90, 160)).Untinted(),
-             Shape::Polygon(Star({0.3f, 0.0f}, 0.12f, 0.05f), Color::FromBytes(255, 220, 60)).Untinted(),
-             Shape::Polygon(Star({-0.18f, 0.22f}, 0.1f, 0.04f), Color::FromBytes(255, 240, 120)).Untinted(),
-             Shape::Polygon(Star({-0.15f, -0.24f}, 0.09f, 0.035f), Color::FromBytes(255, 200, 40))
-                 .Untinted()}});
+        Drawing{{Shape::Ring({0.0f, 0.0f}, 0.32f, 0.03f, Color::FromBytes(255, 230, 90, 160)).Untinted(),
+                 Shape::Star({0.3f, 0.0f}, 0.12f, 0.05f, Color::FromBytes(255, 220, 60)).Untinted(),
+                 Shape::Star({-0.18f, 0.22f}, 0.1f, 0.04f, Color::FromBytes(255, 240, 120)).Untinted(),
+                 Shape::Star({-0.15f, -0.24f}, 0.09f, 0.035f, Color::FromBytes(255, 200, 40)).Untinted()}});
     // The jousting ground: sand, the tilt barrier's marks and a fence all round.
     const Color sand = Color::FromBytes(232, 204, 150);
     const Color sandDark = Color::FromBytes(214, 182, 124);
