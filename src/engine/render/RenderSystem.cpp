@@ -73,17 +73,23 @@ void RenderSystem::OnSceneLoading() {
 
 const RenderList& RenderSystem::BuildWorldList(float aspect) {
     unsorted_.Clear();
-    list_.view = RenderView{};
-    if (const Camera* camera = MainCamera()) {
-        list_.view = camera->View(aspect);
-    } else if (aspect > 0.0f) {
-        list_.view.halfWidth = list_.view.halfHeight * aspect;
-    }
+    list_.view = ViewFor(aspect);
     for (Renderer* renderer : renderers_) {
         renderer->AppendTo(unsorted_);
     }
     SortList();
     return list_;
+}
+
+RenderView RenderSystem::ViewFor(float aspect) const {
+    if (const Camera* camera = MainCamera()) {
+        return camera->View(aspect);
+    }
+    RenderView view;
+    if (aspect > 0.0f) {
+        view.halfWidth = view.halfHeight * aspect;
+    }
+    return view;
 }
 
 void RenderSystem::SortList() {

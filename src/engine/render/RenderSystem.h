@@ -33,6 +33,9 @@ public:
 
     // The draw list for the main camera on a view of `aspect` (width / height), back to front.
     const RenderList& BuildWorldList(float aspect);
+    // What the main camera shows at this aspect (width over height); without a camera, the
+    // default view widened to it.
+    RenderView ViewFor(float aspect) const;
     const RenderList& WorldList() const { return list_; }
 
     // The enabled camera on an active object tagged "MainCamera", or nullptr.

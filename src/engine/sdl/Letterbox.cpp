@@ -46,4 +46,8 @@ Affine2D Letterbox::CanvasToWindow() const {
     return {{scale.x, 0.0f}, {0.0f, -scale.y}, {origin.x, origin.y + size.y}};
 }
 
+float Letterbox::Aspect() const {
+    return IsEmpty() ? Canvas::kReferenceSize.x / Canvas::kReferenceSize.y : size.x / size.y;
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ struct Letterbox {
     glm::vec2 ToCanvas(glm::vec2 windowPixel) const;
     glm::vec2 ToWindow(glm::vec2 canvasPoint) const;
     Affine2D CanvasToWindow() const;
+    // Width over height of what the camera shows: the canvas area's, or the reference canvas's
+    // while there is none.
+    float Aspect() const;
 };
 
 }  // namespace engine

@@ -14,13 +14,7 @@ void PointerRouter::SetWindowSize(glm::vec2 size) {
 }
 
 glm::vec2 PointerRouter::WorldPointAt(glm::vec2 canvasPoint, const Letterbox& box) {
-    const float aspect =
-        box.IsEmpty() ? Canvas::kReferenceSize.x / Canvas::kReferenceSize.y : box.size.x / box.size.y;
-    RenderView view;
-    view.halfWidth = view.halfHeight * aspect;
-    if (const Camera* camera = RenderSystem::Get().MainCamera()) {
-        view = camera->View(aspect);
-    }
+    const RenderView view = RenderSystem::Get().ViewFor(box.Aspect());
     const glm::vec2 relative = canvasPoint / Canvas::kReferenceSize * 2.0f - 1.0f;
     return view.center + relative * glm::vec2(view.halfWidth, view.halfHeight);
 }

@@ -295,10 +295,8 @@ void Window::OnRender() {
     const uint64_t start = SDL_GetPerformanceCounter();
     const glm::ivec2 output = OutputSize();
     const Letterbox box = Letterbox::Fit(glm::vec2(output));
-    const float aspect =
-        box.IsEmpty() ? Canvas::kReferenceSize.x / Canvas::kReferenceSize.y : box.size.x / box.size.y;
     RenderSystem& render = RenderSystem::Get();
-    const RenderList& world = render.BuildWorldList(aspect);
+    const RenderList& world = render.BuildWorldList(box.Aspect());
     const UiList& ui = UiSystem::Get().BuildUiList();
     const uint64_t listed = SDL_GetPerformanceCounter();
 
