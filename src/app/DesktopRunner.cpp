@@ -29,6 +29,11 @@ int DesktopRunner::Main(const RunOptions& options) {
 }
 
 int DesktopRunner::Run(engine::Engine& engine) {
+    // Before any window, renderer, font or sound device starts.
+    if (options_.scene && engine.Scenes().Find(*options_.scene) == nullptr) {
+        std::fprintf(stderr, "couchfest: unknown scene \"%s\"\n", options_.scene->c_str());
+        return 2;
+    }
     const bool screenshot = options_.screenshot.has_value();
     const bool offscreen = !engine::Window::HasDisplay();
     if (offscreen) {
@@ -41,10 +46,6 @@ int DesktopRunner::Run(engine::Engine& engine) {
     if (window == nullptr) {
         std::fputs("couchfest: the window could not be opened (see the log above)\n", stderr);
         return 1;
-    }
-    if (options_.scene && engine.Scenes().Find(*options_.scene) == nullptr) {
-        std::fprintf(stderr, "couchfest: unknown scene \"%s\"\n", options_.scene->c_str());
-        return 2;
     }
     ApplySettingOverrides(options_);
     LoadFirstScene(engine, options_);
