@@ -14,10 +14,7 @@ TextRenderer::TextRenderer(TextRendererDef def) : Renderer(std::move(def.sorting
 }
 
 void TextRenderer::SetText(std::string text) {
-    if (!Utf8::IsValid(text)) {
-        Log::Error("world text is not valid UTF-8; the bad bytes are shown as replacement characters");
-        text = Utf8::Repaired(text);
-    }
+    text = Utf8::Shown(std::move(text), "world text");
     if (text != text_) {
         text_ = std::move(text);
         layoutDirty_ = true;

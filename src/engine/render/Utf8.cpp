@@ -1,6 +1,9 @@
 #include "engine/render/Utf8.h"
 
 #include <cstdint>
+#include <string>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -137,6 +140,14 @@ void Utf8::Append(std::string& out, char32_t codePoint) {
         out.push_back(static_cast<char>(0x80u | ((cp >> 6) & 0x3Fu)));
         out.push_back(static_cast<char>(0x80u | (cp & 0x3Fu)));
     }
+}
+
+std::string Utf8::Shown(std::string text, std::string_view what) {
+    if (IsValid(text)) {
+        return text;
+    }
+    Log::Error(std::string(what) + " is not valid UTF-8; the bad bytes are shown as replacement characters");
+    return Repaired(text);
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
     static void Append(std::string& out, char32_t codePoint);
     // The text with every malformed sequence replaced by U+FFFD, so a backend can always draw it.
     static std::string Repaired(std::string_view text);
+    // Text to show: valid text as it is; damaged text (stored values can be) repaired, logged once
+    // naming `what`.
+    static std::string Shown(std::string text, std::string_view what);
 };
 
 }  // namespace engine

@@ -15,11 +15,7 @@ Text::Text(TextDef def) : Graphic(def.style.color, def.raycastTarget) {
 }
 
 void Text::SetText(std::string text) {
-    if (!Utf8::IsValid(text)) {
-        // Texts come from stored values too; a damaged one still shows, and the backend gets valid UTF-8.
-        Log::Error("UI text is not valid UTF-8; the bad bytes are shown as replacement characters");
-        text = Utf8::Repaired(text);
-    }
+    text = Utf8::Shown(std::move(text), "UI text");
     if (text != text_) {
         text_ = std::move(text);
         Changed();
