@@ -66,12 +66,7 @@ void KnightsPlayer::Update() {
             Anim->Play("KnightsStop");
         }
         if (IsAiPlayer) {
-            if (rb.IsValid()) {
-                rb->SetFreezeRotation(true);
-            }
-            if (SteeringBasics.IsValid()) {
-                SteeringBasics->IsSMove = false;
-            }
+            Halt();
         }
         return;
     }
@@ -102,6 +97,15 @@ void KnightsPlayer::Update() {
 void KnightsPlayer::FixedUpdate() {
     if (IsAiPlayer && IsMove && !IsDizzy) {
         Sensors();
+    }
+}
+
+void KnightsPlayer::Halt() {
+    if (rb.IsValid()) {
+        rb->SetFreezeRotation(true);
+    }
+    if (SteeringBasics.IsValid()) {
+        SteeringBasics->IsSMove = false;
     }
 }
 
@@ -147,12 +151,7 @@ void KnightsPlayer::Sensors() {
     const float b = engine::Random::Range(0.5f, 0.7f);
     const float speed = engine::Random::Range(MoveSpeed * a, MoveSpeed * b);
     targetPosition = at;
-    if (SteeringBasics.IsValid()) {
-        SteeringBasics->IsSMove = false;
-    }
-    if (rb.IsValid()) {
-        rb->SetFreezeRotation(true);
-    }
+    Halt();
     const glm::vec2 here(GetTransform().Position());
     const glm::vec2 offset = glm::vec2(at) - here;
     const glm::quat wanted = TurnAboutZ(glm::degrees(std::atan2(offset.y, offset.x)));
@@ -208,12 +207,7 @@ void KnightsPlayer::ActivateDizzy() {
         return;
     }
     if (IsAiPlayer) {
-        if (rb.IsValid()) {
-            rb->SetFreezeRotation(true);
-        }
-        if (SteeringBasics.IsValid()) {
-            SteeringBasics->IsSMove = false;
-        }
+        Halt();
     }
     StepTimer = 0.3f;
     if (Anim.IsValid()) {

@@ -85,6 +85,8 @@ private:
     engine::Routine ResetHit();
     engine::Routine ResetDizzy();
     void Roam();
+    // A bot stops steering and stops turning (what Roam undoes).
+    void Halt();
     void Step(float dt);
     void Pop(engine::GameObject& balloon);
     void LanceOff();
