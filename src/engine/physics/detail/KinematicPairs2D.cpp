@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/detail/PlacedList.h"
 #include "engine/physics/detail/Records.h"
 
 namespace engine::physics2d {
@@ -14,12 +15,8 @@ b2AABB BoxOf(const b2Fixture& fixture) {
     return box;
 }
 
-template <class T>
-void Unlist(std::vector<T*>& list, T& item) {
-    T* last = list.back();
-    list[item.pairIndex] = last;
-    last->pairIndex = item.pairIndex;
-    list.pop_back();
+void Unlist(std::vector<ColliderRecord*>& list, ColliderRecord& item) {
+    RemoveFromList(list, item, &ColliderRecord::pairIndex);
     item.pairIndex = kNotListed;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/PlacedList.h"
 #include "engine/physics/detail/PlanarPose.h"
 #include "engine/physics/detail/Records.h"
 #include "engine/physics/detail/ShapeBuilder.h"
@@ -124,8 +125,7 @@ void PhysicsWorld2D::RequireUnlocked() const {
 
 template <class Record>
 void PhysicsWorld2D::List(std::vector<Record*>& list, Record& record, size_t Record::*index) {
-    record.*index = list.size();
-    list.push_back(&record);
+    AddToList(list, record, index);
 }
 
 template <class Record>
@@ -133,10 +133,7 @@ void PhysicsWorld2D::Unlist(std::vector<Record*>& list, Record& record, size_t R
     if (record.*index == kNotListed) {
         return;
     }
-    Record* last = list.back();
-    list[record.*index] = last;
-    last->*index = record.*index;
-    list.pop_back();
+    RemoveFromList(list, record, index);
     record.*index = kNotListed;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collision3D.h"
 #include "engine/physics/CollisionListener3D.h"
 #include "engine/physics/Rigidbody3D.h"
+#include "engine/physics/detail/PlacedList.h"
 
 namespace engine::physics3d {
 
@@ -19,14 +20,6 @@ constexpr float kCorrection = 0.8f;  // share of the rest pushed out in one step
 
 uint64_t KeyOf(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
-}
-
-template <class T>
-void Unlist(std::vector<T*>& list, T& item, size_t T::*index) {
-    T* last = list.back();
-    list[item.*index] = last;
-    last->*index = item.*index;
-    list.pop_back();
 }
 
 bool Receives(const GameObject& object) {
@@ -57,15 +50,14 @@ void PhysicsWorld3D::AddBody(Rigidbody3D& body) {
         return;
     }
     body.world_ = this;
-    body.listIndex_ = bodies_.size();
-    bodies_.push_back(&body);
+    AddToList(bodies_, body, &Rigidbody3D::listIndex_);
 }
 
 void PhysicsWorld3D::RemoveBody(Rigidbody3D& body) {
     if (body.world_ != this) {
         return;
     }
-    Unlist(bodies_, body, &Rigidbody3D::listIndex_);
+    RemoveFromList(bodies_, body, &Rigidbody3D::listIndex_);
     body.world_ = nullptr;
 }
 
@@ -74,15 +66,14 @@ void PhysicsWorld3D::AddCollider(Collider3D& collider) {
         return;
     }
     collider.world_ = this;
-    collider.listIndex_ = colliders_.size();
-    colliders_.push_back(&collider);
+    AddToList(colliders_, collider, &Collider3D::listIndex_);
 }
 
 void PhysicsWorld3D::RemoveCollider(Collider3D& collider) {
     if (collider.world_ != this) {
         return;
     }
-    Unlist(colliders_, collider, &Collider3D::listIndex_);
+    RemoveFromList(colliders_, collider, &Collider3D::listIndex_);
     collider.world_ = nullptr;
     std::erase_if(order_, [&](uint64_t key) {
         const Pair& pair = pairs_.at(key);
