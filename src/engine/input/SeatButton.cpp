@@ -1,5 +1,6 @@
 #include "engine/input/SeatButton.h"
 
+#include "engine/core/Listeners.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -26,11 +27,7 @@ void SeatButton::Changed(bool wasHeld) {
     if (!IsActiveAndEnabled() || wasHeld == IsHeld()) {
         return;
     }
-    // Listeners may switch the button off; walk a copy.
-    const std::vector<std::function<void()>> listeners = IsHeld() ? onPress : onRelease;
-    for (const auto& listener : listeners) {
-        listener();
-    }
+    Notify(IsHeld() ? onPress : onRelease);
 }
 
 void SeatButton::OnEnable() {

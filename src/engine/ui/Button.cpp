@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Listeners.h"
+
 namespace engine {
 
 Button::Button(ButtonDef def) : Selectable(def.interactable, def.colors) {}
@@ -8,11 +10,7 @@ void Button::Click() {
     if (!IsInteractable()) {
         return;
     }
-    // A listener may switch the button off or add listeners; the click runs the ones it had.
-    const std::vector<std::function<void()>> listeners = onClick;
-    for (const auto& listener : listeners) {
-        listener();
-    }
+    Notify(onClick);
 }
 
 }  // namespace engine

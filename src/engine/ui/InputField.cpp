@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Listeners.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/EventSystem.h"
@@ -112,10 +113,7 @@ bool InputField::Replace(std::string text, int caret, bool notify) {
     caret_ = std::clamp(caret, 0, Count(text_));
     ShowText();
     if (changed && notify) {
-        const auto listeners = onValueChanged;
-        for (const auto& listener : listeners) {
-            listener(text_);
-        }
+        Notify(onValueChanged, text_);
     }
     return changed;
 }
@@ -158,10 +156,7 @@ void InputField::Submit() {
 }
 
 void InputField::EndEdit() {
-    const auto listeners = onEndEdit;
-    for (const auto& listener : listeners) {
-        listener(text_);
-    }
+    Notify(onEndEdit, text_);
 }
 
 bool InputField::IsFocused() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -75,10 +76,7 @@ void Slider::Set(float value, bool notify) {
     value_ = cleaned;
     UpdateVisuals();
     if (changed && notify) {
-        const std::vector<std::function<void(float)>> listeners = onValueChanged;
-        for (const auto& listener : listeners) {
-            listener(value_);
-        }
+        Notify(onValueChanged, value_);
     }
 }
 

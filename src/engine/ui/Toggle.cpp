@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Listeners.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -16,10 +17,7 @@ void Toggle::SetIsOn(bool on) {
         return;
     }
     SetIsOnWithoutNotify(on);
-    const std::vector<std::function<void(bool)>> listeners = onValueChanged;
-    for (const auto& listener : listeners) {
-        listener(isOn_);
-    }
+    Notify(onValueChanged, isOn_);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
