@@ -81,11 +81,8 @@ glm::vec3 FlockingBehaviour::Acceleration(SteeringReceiver& steering, SteeringBo
         if (!wanderWhenAlone) {
             return glm::vec3(0.0f);
         }
-        wander_.radius = wanderRadius;
-        wander_.distance = wanderDistance;
-        wander_.jitter = wanderJitter;
-        wander_.random = random;
-        return steering.Seek(wander_.Next(body, Time::DeltaTime()));
+        return steering.Seek(
+            wander_.Next(body, Time::DeltaTime(), wanderRadius, wanderDistance, wanderJitter, random));
     }
     const float count = static_cast<float>(neighbours);
     const glm::vec3 separation = Capped(apart, maxAcceleration);

@@ -18,11 +18,8 @@ void WanderBehaviour::CheckSceneData() {
 }
 
 glm::vec3 WanderBehaviour::Acceleration(SteeringReceiver& steering, SteeringBody& body) {
-    wander_.radius = wanderRadius;
-    wander_.distance = wanderDistance;
-    wander_.jitter = wanderJitter;
-    wander_.random = random;
-    return steering.Seek(wander_.Next(body, Time::DeltaTime()));
+    return steering.Seek(
+        wander_.Next(body, Time::DeltaTime(), wanderRadius, wanderDistance, wanderJitter, random));
 }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-glm::vec3 WanderTarget::Next(const SteeringBody& body, float step) {
+glm::vec3 WanderTarget::Next(const SteeringBody& body, float step, float radius, float distance, float jitter,
+                             const std::function<float()>& random) {
     const float nudge = jitter * step;
-    auto signedRandom = [this] {
+    auto signedRandom = [&random] {
         return random() - random();
     };
     glm::vec3 offset(signedRandom() * nudge, signedRandom() * nudge, signedRandom() * nudge);
