@@ -14,6 +14,15 @@ glm::vec2 LeftOf(glm::vec2 direction) {
 
 }  // namespace
 
+glm::vec2 Stroker::Miter(glm::vec2 previous, glm::vec2 p, glm::vec2 next) {
+    const glm::vec2 before = LeftOf(glm::normalize(p - previous));
+    const glm::vec2 after = LeftOf(glm::normalize(next - p));
+    glm::vec2 miter = before + after;
+    const float length = glm::length(miter);
+    miter = length > 1e-4f ? miter / length : after;
+    return miter * std::min(1.0f / std::max(glm::dot(miter, after), 1e-4f), kMiterLimit);
+}
+
 void Stroker::Stroke(std::span<const glm::vec2> points, std::span<const float> halfWidths, bool closed,
                      Output& out) {
     if (points.size() < 2 || halfWidths.empty()) {
@@ -48,13 +57,7 @@ void Stroker::Stroke(std::span<const glm::vec2> points, std::span<const float> h
         const glm::vec2 p = point(k);
         glm::vec2 offset;
         if (hasPrevious && hasNext) {
-            const glm::vec2 before = LeftOf(glm::normalize(p - point((k + count - 1) % count)));
-            const glm::vec2 after = LeftOf(glm::normalize(point((k + 1) % count) - p));
-            glm::vec2 miter = before + after;
-            const float length = glm::length(miter);
-            miter = length > 1e-4f ? miter / length : after;
-            const float stretch = std::min(1.0f / std::max(glm::dot(miter, after), 1e-4f), kMiterLimit);
-            offset = miter * stretch;
+            offset = Miter(point((k + count - 1) % count), p, point((k + 1) % count));
         } else {
             offset =
                 hasNext ? LeftOf(glm::normalize(point(k + 1) - p)) : LeftOf(glm::normalize(p - point(k - 1)));

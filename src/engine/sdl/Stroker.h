@@ -25,6 +25,10 @@ public:
         }
     };
 
+    // The offset at `p` of a line's left edge (for a half width of 1) where it turns from
+    // `previous` to `next`: the mitre, cut short at `kMiterLimit`.
+    static glm::vec2 Miter(glm::vec2 previous, glm::vec2 p, glm::vec2 next);
+
     // Appends the strip of `points` to `out`; `halfWidths` holds one value for every point, or a
     // single value for all. Repeated points are dropped; fewer than two distinct points draw nothing.
     static void Stroke(std::span<const glm::vec2> points, std::span<const float> halfWidths, bool closed,

@@ -267,15 +267,10 @@ private:
                 for (size_t i = 0; i < points.size(); ++i) {
                     glm::vec2 p = points[i];
                     if (offset != 0.0f) {
-                        // Counter-clockwise, the outside is to the right of each edge; mitres are capped.
-                        const glm::vec2 before =
-                            glm::normalize(p - points[(i + points.size() - 1) % points.size()]);
-                        const glm::vec2 after = glm::normalize(points[(i + 1) % points.size()] - p);
-                        const glm::vec2 n0{before.y, -before.x};
-                        const glm::vec2 n1{after.y, -after.x};
-                        glm::vec2 miter = n0 + n1;
-                        miter = glm::length(miter) > 1e-4f ? glm::normalize(miter) : n1;
-                        p += miter * offset * std::min(1.0f / std::max(glm::dot(miter, n1), 1e-4f), 2.0f);
+                        // Counter-clockwise, the outside is to the right of each edge.
+                        p -= Stroker::Miter(points[(i + points.size() - 1) % points.size()], p,
+                                            points[(i + 1) % points.size()]) *
+                             offset;
                     }
                     ring.push_back({p});
                 }
