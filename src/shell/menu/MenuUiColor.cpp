@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Log.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/pause/PauseScript.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {

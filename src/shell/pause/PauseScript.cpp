@@ -6,7 +6,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -3,9 +3,9 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
+#include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {

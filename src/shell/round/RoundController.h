@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "shell/round/RoundPoints.h"
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Services.h"
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace engine {
 class GameObject;

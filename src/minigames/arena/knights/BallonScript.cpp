@@ -5,8 +5,8 @@
 #include "engine/physics/Collision2D.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsFigures.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/ColorManager.h"
+#include "shell/seats/Seats.h"
 
 namespace minigames {
 

@@ -14,9 +14,9 @@
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
 #include "shell/pools/PooledEffect.h"
-#include "shell/round/Seats.h"
 #include "shell/seats/CandyTextColor.h"
 #include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "shell/steering/SteeringBasics.h"
 

@@ -12,8 +12,8 @@
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "shell/achievements/AchievUnlock.h"
 #include "shell/pools/ObjectPoller.h"
-#include "shell/round/StickHeld.h"
 #include "shell/seats/CandyTextColor.h"
+#include "shell/seats/StickHeld.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "shell/steering/SteeringBasics.h"
 

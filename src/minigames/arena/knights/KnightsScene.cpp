@@ -13,7 +13,7 @@
 #include "minigames/common/EndOfRound.h"
 #include "shell/pools/ObjectPoller.h"
 #include "shell/round/RoundScreens.h"
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
 namespace minigames {

@@ -1,4 +1,4 @@
-#include "shell/round/Seats.h"
+#include "shell/seats/Seats.h"
 
 namespace shell {
 
