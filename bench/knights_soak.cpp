@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                 }
                 if (controller->IsGameOver) {
                     for (int seat = 0; seat < 4; ++seat) {
-                        scored[seat] = scored[seat] || controller->ColorCount[seat] > 0;
+                        scored[seat] = scored[seat] || controller->Score(seat) > 0;
                     }
                 }
             });

@@ -37,7 +37,7 @@ GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& t
     auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
     colour->IsUI = true;
     colour->Img = {pill};
-    colour->PlayerKey = "Color" + std::string(kSeatColours[seat]);
+    colour->PlayerKey = SeatKey("Color", seat);
     colour->BlackColorCheck = true;
     text = ui::MakeText(&pill->GetGameObject(), "Value", ui::Fill(), "0", 64.0f, Palette::White,
                         engine::TextAnchor::MiddleCenter, true);
@@ -105,8 +105,8 @@ GameObject* Stick(GameObject* canvas, int seat) {
                              ->GetGameObject();
     auto* input = stick->AddComponent<engine::OnScreenStick>();
     input->seat = seat;
-    input->horizontalAxis = "Horizontal" + std::to_string(seat + 1);
-    input->verticalAxis = "Vertical" + std::to_string(seat + 1);
+    input->horizontalAxis = HorizontalAxis(seat);
+    input->verticalAxis = VerticalAxis(seat);
     engine::Image* knob = ui::MakeImage(stick, "Knob", ui::Centered({0, 0}, {130, 130}),
                                         Palette::White.WithAlpha(0.85f), "Knob");
     knob->SetRaycastTarget(false);

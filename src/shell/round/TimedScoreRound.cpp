@@ -4,15 +4,28 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/RunReport.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "shell/round/RunReport.h"
 
 namespace shell {
 
 void TimedScoreRound::OnRoundSetUp() {
-    time = roundLength;
+    inPlay_ = SeatsInPlay();
     ShowTime(time);
+}
+
+bool TimedScoreRound::AddScore(int seat, int points) {
+    if (!IsStart || IsGameOver || seat < 0 || seat >= kSeats || !inPlay_[static_cast<size_t>(seat)]) {
+        return false;
+    }
+    ColorCount[static_cast<size_t>(seat)] += points;
+    UpdateScore();
+    return true;
+}
+
+int TimedScoreRound::Score(int seat) const {
+    return seat >= 0 && seat < kSeats ? ColorCount[static_cast<size_t>(seat)] : 0;
 }
 
 void TimedScoreRound::ShowTime(float seconds) {
@@ -56,6 +69,7 @@ void TimedScoreRound::Update() {
         GameOver();
         ShowTime(0.0f);
     }
+    OnRoundUpdate();
 }
 
 void TimedScoreRound::UpdateScore() {
@@ -76,9 +90,7 @@ void TimedScoreRound::GameOver() {
     if (GameOverPanel.IsValid()) {
         GameOverPanel->SetActive(true);
     }
-    if (BGMusic.IsValid()) {
-        BGMusic->SetActive(false);
-    }
+    StopMusic();
     SwitchOffControls();
     IsCups = engine::Settings::GetInt("IsCups");
     TournamentArray = ColorCount;
@@ -91,7 +103,7 @@ void TimedScoreRound::GameOver() {
     IsGreenWin = result.points[2].has_value() || result.winners[2];
     IsYellowWin = result.points[3].has_value() || result.winners[3];
     ApplyResult(result, "timed");
-    engine::RunReport::AddToOutcome("scores", values);
+    shell::RunReport::AddToOutcome("scores", values);
     SetAllMoving(ActivePlayers, false);
     OnGameOver();
     EndSequence();

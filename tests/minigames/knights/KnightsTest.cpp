@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/RunReport.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/DataFolder.h"
 #include "minigames/arena/knights/BallonScript.h"
@@ -8,6 +7,7 @@
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
 #include "shell/pools/ObjectPoller.h"
+#include "shell/round/RunReport.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
@@ -94,14 +94,14 @@ TEST_F(KnightsTest, OwnColourScoresAndOtherColoursCostEvenBelowZero) {
     BallonScript* own = BalloonNamed("PlayerRed");
     ASSERT_NE(own, nullptr);
     Pop(red, *own);
-    EXPECT_EQ(Controller().ColorCount[0], 1);
+    EXPECT_EQ(Controller().Score(0), 1);
     EXPECT_FALSE(red.IsHit) << "a pop ends the charge";
     for (int i = 0; i < 2; ++i) {
         BallonScript* other = BalloonNamed("PlayerBlue");
         ASSERT_NE(other, nullptr);
         Pop(red, *other);
     }
-    EXPECT_EQ(Controller().ColorCount[0], -1);
+    EXPECT_EQ(Controller().Score(0), -1);
     harness_->Step(1);
     EXPECT_EQ(BalloonNamed("PlayerRed") != nullptr, true) << "a popped balloon comes straight back";
 }
@@ -118,7 +118,7 @@ TEST_F(KnightsTest, TheRainbowBalloonColoursEveryBalloonForFourSeconds) {
     // A Blue balloon popped by Green during the bonus scores for Green.
     KnightsPlayer& green = Knight(2);
     Pop(green, *ActiveBalloons().front());
-    EXPECT_EQ(Controller().ColorCount[2], 1);
+    EXPECT_EQ(Controller().Score(2), 1);
     harness_->StepSeconds(4.0f + 0.8f);
     EXPECT_NE(BalloonNamed("PlayerGreen"), nullptr) << "still the taker's while blinking";
     harness_->StepSeconds(0.3f);
@@ -198,7 +198,7 @@ TEST_F(KnightsTest, ABotRoundEndsWithTheSameResultForTheSameSeed) {
     for (int run = 0; run < 2; ++run) {
         Start(1, 0, 77);
         ASSERT_TRUE(harness_->StepUntil([this] { return Controller().IsGameOver; }, 66.0f));
-        const auto outcome = engine::RunReport::Outcome();
+        const auto outcome = shell::RunReport::Outcome();
         ASSERT_TRUE(outcome.is_object());
         EXPECT_EQ(outcome["scene"], "KnightsGame");
         for (BallonScript* balloon : ActiveBalloons()) {
