@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "minigames/arena/knights/KnightsSprites.h"
+#include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "shell/menu/MenuSprites.h"
 #include "shell/ui/ShellSprites.h"
@@ -17,6 +18,7 @@ void RegisterGameContent(engine::Engine& engine) {
     progression::RegisterProgressionSprites(render.Sprites());
     minigames::RegisterKnightsSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
+    modes::RegisterStandingsSprites(render.Sprites());
     RegisterScenes(engine.Scenes());
 }
 
