@@ -22,8 +22,8 @@ protected:
         int isCups = 1;
         int players = 4;
         int needBot = 0;
-        int game = 1;          // the game just played
-        int bigGames = 0;      // 5, 7 or 9 for a big tournament
+        int game = 1;      // the game just played
+        int bigGames = 0;  // 5, 7 or 9 for a big tournament
         std::array<int, 4> points{};
         std::array<int, 4> totals{};
     };
@@ -68,12 +68,14 @@ protected:
 
     // A distinct scene of the game list for each game, so a load tells which game came next.
     static std::string Game(int game) {
-        static const std::array<const char*, 10> scenes = {"",         "",        "KnightsGame", "Sumo",
+        static const std::array<const char*, 10> scenes = {"",         "",         "KnightsGame", "Sumo",
                                                            "BoxGame",  "DinoGame", "PieGame",     "WestGame",
                                                            "PoolGame", "Ghost2"};
         return scenes[static_cast<size_t>(game)];
     }
-    static std::string Colour(int seat) { return std::string(shell::kSeatColours[static_cast<size_t>(seat)]); }
+    static std::string Colour(int seat) {
+        return std::string(shell::kSeatColours[static_cast<size_t>(seat)]);
+    }
 
     StandingsBoard& Board() {
         engine::GameObject* camera = harness_.Find("Main Camera");

@@ -28,7 +28,8 @@ protected:
         const size_t loads = harness_.LoadedScenes().size();
         harness_.Step(1);
         for (int seat = 0; seat < 4; ++seat) {
-            seen.shown[static_cast<size_t>(seat)] = Board().CountObjects[static_cast<size_t>(seat)]->ActiveSelf();
+            seen.shown[static_cast<size_t>(seat)] =
+                Board().CountObjects[static_cast<size_t>(seat)]->ActiveSelf();
         }
         while (Since() < seconds && !seen.leftAt) {
             harness_.Step(1);
@@ -55,17 +56,23 @@ TEST_F(StandingsTimeline, SeatsInPlayAreRevealedTwoSecondsApartAndTheNextGameFol
         float leaveAt;
     };
     const Case cases[] = {
-        {1, 0, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f}, {4, 0, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
-        {2, 0, 1, {0.2f, 2.2f, 0, 0}, 5.7f},       {2, 1, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
-        {3, 0, 1, {0.2f, 2.2f, 4.2f, 0}, 7.7f},    {3, 1, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
+        {1, 0, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
+        {4, 0, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
+        {2, 0, 1, {0.2f, 2.2f, 0, 0}, 5.7f},
+        {2, 1, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
+        {3, 0, 1, {0.2f, 2.2f, 4.2f, 0}, 7.7f},
+        {3, 1, 1, {0.2f, 2.2f, 4.2f, 6.2f}, 9.7f},
         // The versus teams: Red with Yellow, then Blue with Green.
         {4, 0, 3, {0.2f, 2.2f, 2.2f, 0.2f}, 5.7f},
     };
     constexpr float kFrame = 1.0f / 30.0f;
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::to_string(test.players) + " players, bots " + std::to_string(test.needBot) + ", mode " +
-                     std::to_string(test.isCups));
-        Open({.isCups = test.isCups, .players = test.players, .needBot = test.needBot, .points = {1, 1, 1, 1}});
+        SCOPED_TRACE(std::to_string(test.players) + " players, bots " + std::to_string(test.needBot) +
+                     ", mode " + std::to_string(test.isCups));
+        Open({.isCups = test.isCups,
+              .players = test.players,
+              .needBot = test.needBot,
+              .points = {1, 1, 1, 1}});
         const Timeline seen = Watch(12.0f);
         for (int seat = 0; seat < 4; ++seat) {
             const float at = test.revealAt[static_cast<size_t>(seat)];
@@ -114,7 +121,8 @@ TEST_F(Standings, AScorerGetsARisingPlusLabelAtItsTotalThatGoesOnceItHasRisen) {
             if (object->Name() != "PlusLabel" || object->IsDestroying()) {
                 continue;
             }
-            shown.insert(object->GetTransform().Find("Text")->Owner().GetComponent<engine::Text>()->GetText());
+            shown.insert(
+                object->GetTransform().Find("Text")->Owner().GetComponent<engine::Text>()->GetText());
             // On the scorer's panel, where its total is.
             const engine::GameObject* panel = &object->GetTransform().Parent()->Owner();
             EXPECT_TRUE(panel == Board().CountObjects[0].Get() || panel == Board().CountObjects[1].Get());
@@ -214,12 +222,12 @@ TEST_F(Standings, NineGamesWonOrLostAloneOnRedUnlockTheirAchievements) {
         bool noneWon;
     };
     const Case cases[] = {
-        {1, 9, 24, 3, true, false}, {1, 9, 0, 0, false, true},   {2, 9, 24, 3, false, false},
+        {1, 9, 24, 3, true, false},  {1, 9, 0, 0, false, true},   {2, 9, 24, 3, false, false},
         {1, 7, 18, 3, false, false}, {1, 9, 23, 3, false, false}, {2, 9, 0, 0, false, false},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(std::to_string(test.players) + " players, " + std::to_string(test.bigGames) + " games, Red " +
-                     std::to_string(test.redTotal + test.redPoints));
+        SCOPED_TRACE(std::to_string(test.players) + " players, " + std::to_string(test.bigGames) +
+                     " games, Red " + std::to_string(test.redTotal + test.redPoints));
         for (const char* key : {"Achive28", "Achive29"}) {
             harness_.Store().DeleteKey(key);
         }
@@ -311,7 +319,8 @@ TEST_F(Standings, TheVersusOnlyStandingsCrownWithoutPayingAnything) {
     }
     harness_.StepSeconds(2.0f);
     EXPECT_TRUE(MenuButtonShown());
-    for (const char* key : {"RedScore", "BlueScore", "GreenScore", "YellowScore", "RedWeekScore", "CompletedTournaments"}) {
+    for (const char* key :
+         {"RedScore", "BlueScore", "GreenScore", "YellowScore", "RedWeekScore", "CompletedTournaments"}) {
         EXPECT_EQ(Int(key), 0) << key;
     }
     EXPECT_EQ(harness_.Store().GetFloat("CurPoints"), 0.0f);
