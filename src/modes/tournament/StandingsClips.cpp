@@ -94,7 +94,12 @@ AnimationClip Dance(int number, const DanceStyle& style) {
                   {beat * 1.5f, rest + style.hop, ease},
                   {length, rest, ease}};
     if (style.spin) {
-        pose.bodyTurn = {{0, 0}, {length, 360}};
+        // Turns round and back: the figure faces away half-way through the loop.
+        pose.bodyScaleX = {{0, 1, Interpolation::Smooth},
+                           {beat * 0.5f, -1, Interpolation::Smooth},
+                           {beat, -1, Interpolation::Smooth},
+                           {beat * 1.5f, 1, Interpolation::Smooth},
+                           {length, 1}};
     } else {
         pose.bodyTurn = {{0, 0, ease},
                          {beat * 0.5f, style.sway, ease},
@@ -105,7 +110,9 @@ AnimationClip Dance(int number, const DanceStyle& style) {
     const float flat = 1.0f - style.squash;
     const float wide = 1.0f + style.squash;
     pose.bodyScaleY = {{0, flat}, {beat * 0.5f, 1}, {beat, flat}, {beat * 1.5f, 1}, {length, flat}};
-    pose.bodyScaleX = {{0, wide}, {beat * 0.5f, 1}, {beat, wide}, {beat * 1.5f, 1}, {length, wide}};
+    if (!style.spin) {
+        pose.bodyScaleX = {{0, wide}, {beat * 0.5f, 1}, {beat, wide}, {beat * 1.5f, 1}, {length, wide}};
+    }
     if (style.windmill) {
         pose.armLeft = {{0, style.armFrom}, {length, style.armTo}};
         pose.armRight = Mirror(pose.armLeft);
@@ -194,7 +201,7 @@ std::vector<AnimationClip> StandingsClips::FigureClips() {
 
 AnimationClip StandingsClips::LabelRise() {
     AnimationClip clip{.name = "LabelRise", .length = 1.5f};
-    clip.Curve("Text", AnimatedProperty::PositionY, {{0, 0, Interpolation::Smooth}, {1.5f, 150}})
+    clip.Curve("Text", AnimatedProperty::PositionY, {{0, 80, Interpolation::Smooth}, {1.5f, 220}})
         .Curve("Text", AnimatedProperty::ColorA, {{0, 1}, {0.9f, 1}, {1.5f, 0}})
         .Curve("Text", AnimatedProperty::ScaleX,
                {{0, 0.4f, Interpolation::Smooth}, {0.25f, 1.2f}, {0.45f, 1}})
@@ -246,7 +253,8 @@ AnimationClip StandingsClips::Fireworks(int bursts) {
             {0, 0}, {from, 0, Interpolation::Smooth}, {to, 1.4f}, {kLength, 1.4f}};
         clip.Curve(path, AnimatedProperty::ScaleX, scale)
             .Curve(path, AnimatedProperty::ScaleY, scale)
-            .Curve(path, AnimatedProperty::ColorA, {{0, 0}, {from, 1}, {to, 0}, {kLength, 0}});
+            .Curve(path, AnimatedProperty::ColorA,
+                   {{0, 0}, {from, 1}, {from + 0.6f, 1}, {to, 0}, {kLength, 0}});
     }
     return clip;
 }

@@ -32,14 +32,24 @@ constexpr glm::vec2 kPanelSize{410, 720};
 constexpr int kConfettiBits = 12;
 constexpr int kBursts = 3;
 
-// Where each seat's panel stands: in a row by seat, or in the versus tournament as the two teams,
-// Red with Yellow on the left and Blue with Green on the right.
+// Where each seat's panel stands: the panels shown in a row by seat, centred, or in the versus
+// tournament as the two teams, Red with Yellow on the left and Blue with Green on the right.
 float PanelX(int seat, bool versus) {
-    if (!versus) {
-        return (static_cast<float>(seat) - 1.5f) * 450.0f;
+    if (versus) {
+        constexpr std::array<float, shell::kSeats> kTeamX = {-720, 300, 720, -300};
+        return kTeamX[static_cast<size_t>(seat)];
     }
-    constexpr std::array<float, shell::kSeats> kTeamX = {-700, 260, 700, -260};
-    return kTeamX[static_cast<size_t>(seat)];
+    const int players = engine::Settings::GetInt("PlayerNumers");
+    const int bots = engine::Settings::GetInt("NeedBot");
+    int shown = 0;
+    int place = 0;
+    for (int other = 0; other < shell::kSeats; ++other) {
+        if (TournamentScript::SeatShown(other, players, bots)) {
+            place += other < seat ? 1 : 0;
+            ++shown;
+        }
+    }
+    return (static_cast<float>(place) - static_cast<float>(shown - 1) * 0.5f) * 450.0f;
 }
 
 engine::Image* Picture(GameObject* parent, std::string name, const RectTransformDef& rect,
@@ -121,7 +131,7 @@ void BuildConfetti(GameObject* panel, StandingsBoard* board, size_t seat) {
     const std::array<glm::vec2, kBursts> burstSpots = {{{-110, 250}, {120, 180}, {0, 300}}};
     const std::array<engine::Color, kBursts> burstColours = {Palette::Gold, Palette::White, Palette::Primary};
     for (size_t burst = 0; burst < burstSpots.size(); ++burst) {
-        Picture(fireworks, "Burst" + std::to_string(burst + 1), ui::Centered(burstSpots[burst], {220, 220}),
+        Picture(fireworks, "Burst" + std::to_string(burst + 1), ui::Centered(burstSpots[burst], {240, 240}),
                 burstColours[burst], "StandingsBurst");
     }
     fireworks->AddComponent<engine::Animation>(
@@ -134,7 +144,7 @@ void BuildConfetti(GameObject* panel, StandingsBoard* board, size_t seat) {
     }
     // A ribbon across the foot of the winner's panel.
     engine::Image* ribbon =
-        ui::MakeImage(confetti, "Ribbon", ui::Centered({0, -350}, {340, 84}), Palette::Gold);
+        ui::MakeImage(confetti, "Ribbon", ui::Centered({0, -352}, {340, 72}), Palette::Gold);
     ribbon->SetRaycastTarget(false);
     ui::MakeLocalText(&ribbon->GetGameObject(), "Label", ui::Fill(), "WinnerTitle", 50.0f, Palette::Ink,
                       engine::TextAnchor::MiddleCenter, true);
@@ -151,7 +161,7 @@ void BuildSeatPanel(GameObject* canvas, StandingsBoard* board, int seat, bool ve
     const size_t index = static_cast<size_t>(seat);
     const std::string colour(shell::kSeatColours[index]);
     engine::Image* card =
-        ui::MakeImage(canvas, "Seat" + colour, ui::Centered({PanelX(seat, versus), -10}, kPanelSize),
+        ui::MakeImage(canvas, "Seat" + colour, ui::Centered({PanelX(seat, versus), 10}, kPanelSize),
                       Palette::BackgroundLight);
     GameObject* panel = &card->GetGameObject();
     board->CountObjects[index] = panel;
@@ -222,11 +232,6 @@ void BuildHeader(GameObject* canvas, bool versus) {
             "MenuIcon_Trophy");
     Picture(canvas, "TrophyRight", ui::At({0.5f, 1}, {820, -80}, {120, 120}), Palette::White,
             "MenuIcon_Trophy");
-    if (versus) {
-        ui::MakeText(canvas, "Versus", ui::Centered({0, 40}, {200, 160}), "VS", 110.0f, Palette::Gold,
-                     engine::TextAnchor::MiddleCenter, true)
-            ->SetOutline(Palette::Ink, 6.0f);
-    }
 }
 
 void BuildFooter(GameObject* canvas, StandingsBoard* board) {
@@ -270,6 +275,11 @@ void BuildStandings(bool versus) {
     BuildHeader(canvas, versus);
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         BuildSeatPanel(canvas, board, seat, versus);
+    }
+    if (versus) {
+        ui::MakeText(canvas, "Versus", ui::Centered({0, 60}, {190, 150}), "VS", 96.0f, Palette::Gold,
+                     engine::TextAnchor::MiddleCenter, true)
+            ->SetOutline(Palette::Ink, 6.0f);
     }
     board->TextPrefab = PlusLabel(canvas);
     BuildFooter(canvas, board);

@@ -74,13 +74,12 @@ int TournamentScript::Games() const {
     return BigGamesCount == 5 || BigGamesCount == 7 || BigGamesCount == 9 ? BigGamesCount : 0;
 }
 
-bool TournamentScript::SeatShown(int seat) const {
-    const int bots = IsVersus() ? 0 : NeedBot;
-    switch (PlayerNumers) {
+bool TournamentScript::SeatShown(int seat, int playerNumers, int needBot) {
+    switch (playerNumers) {
         case 2:
-            return seat < 2 || bots == 1;
+            return seat < 2 || needBot == 1;
         case 3:
-            return seat < 3 || bots == 1;
+            return seat < 3 || needBot == 1;
         default:
             // One or four people; a count outside 1-4 shows every seat rather than none.
             return true;

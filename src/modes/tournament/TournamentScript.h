@@ -39,7 +39,8 @@ public:
     // The games of this tournament, or 0 when the stored set-up makes no tournament.
     int Games() const;
     // The seats whose panels show: every seat with bots or one or four people; else the people's.
-    bool SeatShown(int seat) const;
+    bool SeatShown(int seat) const { return SeatShown(seat, PlayerNumers, IsVersus() ? 0 : NeedBot); }
+    static bool SeatShown(int seat, int playerNumers, int needBot);
 
 private:
     void RecordDance(int dance);
