@@ -23,6 +23,9 @@ void BigTournament::FixedUpdate() {
 
 // Leaving the screen drops a draw in progress; the next visit starts with the grid.
 void BigTournament::OnDisable() {
+    if (GetGameObject().IsDestroying()) {
+        return;
+    }
     for (const engine::ObjectRef& group : RandomGroup) {
         if (group.IsValid() && group->ActiveSelf()) {
             group->SetActive(false);
