@@ -1,5 +1,6 @@
 #include "app/GameList.h"
 
+#include "minigames/arena/basketball/BasketballGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/arena/soccer/SoccerGame.h"
 
@@ -9,6 +10,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
         &minigames::SoccerGame(),
+        &minigames::BasketballGame(),
     };
     return games;
 }

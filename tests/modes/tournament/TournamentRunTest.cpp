@@ -68,6 +68,12 @@ protected:
         const size_t from = harness_.LoadedScenes().size();
         ASSERT_TRUE(harness_.StepUntil(
             [&] {
+                // The person closes a game's first-play tutorial and ends a round only bots play.
+                for (const char* button : {"TutorialButton", "EndGameRound"}) {
+                    if (harness_.Find(button) != nullptr) {
+                        harness_.Press(button);
+                    }
+                }
                 return harness_.LoadedScenes().back() == "TournamentScene" && harness_.Find("ButtonMenu");
             },
             120.0f * static_cast<float>(test.games)))
