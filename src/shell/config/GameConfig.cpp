@@ -71,12 +71,12 @@ const GameConfig& GameConfig::Get() {
     if (!config) {
         GameConfig loaded = Defaults();
         if (std::optional<std::string> shipped =
-                engine::ReadWholeFile(engine::AssetFolder::Path("config.json"))) {
+                engine::ReadWholeFile(engine::AssetFolder::Path("config.json"), kFileLimitBytes)) {
             loaded.Apply(*shipped, "data/config.json");
         }
         if (engine::Engine::HasCurrent() && !engine::Device::DataFolder().empty()) {
             const std::filesystem::path own = engine::Device::DataFolder() / "config.json";
-            if (std::optional<std::string> text = engine::ReadWholeFile(own)) {
+            if (std::optional<std::string> text = engine::ReadWholeFile(own, kFileLimitBytes)) {
                 loaded.Apply(*text, own.string());
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct GameConfig {
     bool adIsTest = false;
     std::string connectivityProbeUrl = "http://connectivity-check.ubuntu.com/";
     std::string worldTimeApiUrl;
+
+    // A configuration file is a few hundred bytes; one far larger is not read.
+    static constexpr size_t kFileLimitBytes = size_t{1} << 20;
 
     // The configuration of this run, read once.
     static const GameConfig& Get();
