@@ -147,7 +147,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size
     if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
         Log::Warning("cannot read " + file.string() + ": " + std::to_string(info.st_size) +
-                     " bytes, more than the " + std::to_string(maxBytes) + " expected; ignored");
+                     " bytes, more than the " + std::to_string(maxBytes) + " bytes expected; ignored");
         return std::nullopt;
     }
     std::string contents;

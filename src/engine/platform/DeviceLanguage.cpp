@@ -156,11 +156,10 @@ bool IsWellFormedLocale(std::string_view locale) {
         }
         return end - at;
     };
-    if (locale == "C" || locale == "POSIX") {
-        return true;
-    }
     size_t at = run(0, isAlpha);
-    if (at < 2 || at > 3) {
+    const std::string_view language = locale.substr(0, at);
+    const bool untranslated = language == "C" || language == "POSIX";
+    if (!untranslated && (at < 2 || at > 3)) {
         return false;
     }
     while (at < locale.size() && (locale[at] == '_' || locale[at] == '-')) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct GameConfig {
 
     // The configuration of this run, read once.
     static const GameConfig& Get();
+    // The defaults, then data/config.json, then dataFolder's config.json (none when empty).
+    static GameConfig Load(const std::filesystem::path& dataFolder);
     // Replaces it (tests, and the app after reading the data folder's file).
     static void Set(GameConfig config);
 
