@@ -60,9 +60,6 @@ public:
     // The seats' first colours, cars, tanks and names.
     static void WriteFirstStartDefaults();
 
-    // The restore has run (LoadLocal or LoadDefault).
-    bool Restored() const { return restored_; }
-
 private:
     engine::Routine LoadData();
     engine::Routine UpdateTimer();
