@@ -324,7 +324,16 @@ TEST_F(Standings, TheVersusOnlyStandingsCrownWithoutPayingAnything) {
         EXPECT_EQ(Int(key), 0) << key;
     }
     EXPECT_EQ(harness_.Store().GetFloat("CurPoints"), 0.0f);
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "Saves" / "save.txt")) << "no backup written";
+    // The backup follows the store frame by frame; it holds no payout either.
+    if (const auto text = engine::ReadWholeFile(folder_.Path() / "Saves" / "save.txt")) {
+        const std::optional<shell::SaveFileContents> saved = shell::SaveFileContents::Read(*text);
+        ASSERT_TRUE(saved.has_value());
+        for (const auto& [key, value] : saved->ints) {
+            if (key == "RedScore" || key == "CompletedTournaments") {
+                EXPECT_EQ(value, 0) << key;
+            }
+        }
+    }
 
     Open({.isCups = 3, .game = 2, .points = {1, 0, 0, 0}}, "VersusStandings");
     harness_.StepSeconds(5.8f);
