@@ -5,7 +5,10 @@
 #include "engine/render/RenderSystem.h"
 #include "minigames/arena/knights/KnightsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "progression/shop/MenuShop.h"
+#include "shell/effects/SeatEffects.h"
 #include "shell/menu/MenuSprites.h"
+#include "shell/seats/HatSprites.h"
 #include "shell/ui/ShellSprites.h"
 
 namespace app {
@@ -17,6 +20,9 @@ void RegisterGameContent(engine::Engine& engine) {
     progression::RegisterProgressionSprites(render.Sprites());
     minigames::RegisterKnightsSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
+    shell::RegisterHatSprites(render.Sprites());
+    shell::RegisterEffectSprites(render.Sprites());
+    progression::RegisterShopSprites(render.Sprites());
     RegisterScenes(engine.Scenes());
 }
 

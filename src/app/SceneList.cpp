@@ -2,6 +2,7 @@
 
 #include "minigames/arena/knights/KnightsScene.h"
 #include "modes/tournament/TournamentPanels.h"
+#include "progression/shop/MenuShop.h"
 #include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
@@ -11,7 +12,7 @@ namespace app {
 namespace {
 
 void BuildMenu() {
-    shell::BuildMenuScene(modes::MenuTournamentPanels());
+    shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
 }
 
 struct SceneSlot {

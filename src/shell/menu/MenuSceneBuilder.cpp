@@ -9,11 +9,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/achievements/AchievementsScreen.h"
+#include "shell/achievements/CheckForAchieves.h"
+#include "shell/effects/SeatEffects.h"
 #include "shell/menu/MainMenuRandomAnimations.h"
 #include "shell/menu/MenuBackdrop.h"
 #include "shell/menu/MenuController.h"
 #include "shell/menu/MenuUiColor.h"
 #include "shell/options/Options.h"
+#include "shell/seats/ColorManager.h"
+#include "shell/seats/HatSprites.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -76,8 +81,8 @@ void OneLine(GameObject* face) {
 
 }  // namespace
 
-void BuildMenuScene(const MenuModePanels& panels) {
-    MenuSceneBuilder(panels).Build();
+void BuildMenuScene(const MenuModePanels& panels, const MenuProgressionPanels& progression) {
+    MenuSceneBuilder(panels, progression).Build();
 }
 
 void MenuSceneBuilder::Build() {
@@ -93,6 +98,11 @@ void MenuSceneBuilder::Build() {
     menu_->ButtonSound = engine::AudioClips::Get("click");
     menu_->ButtonBack = engine::AudioClips::Get("click_back");
     menu_->Cam.resize(MenuController::kScreenCount);
+    auto* checker = controller->AddComponent<CheckForAchieves>();
+    checker->ColorsCount = ColorManager::kColorCount;
+    checker->HatsCount = kHatCount;
+    checker->EffectsCount = kEffectCount;
+    menu_->CheckForAchieves = checker;
 
     canvas_ = ui::MakeCanvas("MenuCanvas");
     BuildBackground();
@@ -102,12 +112,16 @@ void MenuSceneBuilder::Build() {
     BuildMapScreens();
     BuildTournamentScreens();
     BuildAdventureScreens();
-    BuildCustomiseAndAchievements();
 
     Options* options = BuildOptionsPanel(canvas_);
     engine::GameObject* main = menu_->FirstCamera.Get();
     CardButton(main, "OptionsButton", ui::At({0.5f, 0}, {500, 140}, {460, 150}), Palette::Secondary, "Gear",
                "OptionsTitle", [options] { options->OpenOption(); });
+    // Last on the main screen, so the profile and level-up panels cover it.
+    if (progression_.profile) {
+        updateCoins_ = progression_.profile(main);
+    }
+    BuildCustomiseAndAchievements();
 }
 
 GameObject* MenuSceneBuilder::Screen(std::string name, glm::ivec2 cell) {
@@ -476,19 +490,15 @@ void MenuSceneBuilder::BuildCustomiseAndAchievements() {
     GameObject* custom = Screen("CustomCamera", {0, -1});
     menu_->CustomCamera = custom;
     Title(custom, "MenuCustomise");
-    for (int seat = 0; seat < 4; ++seat) {
-        SeatFigure(custom, seat, ui::Centered({-420.0f + 280.0f * static_cast<float>(seat), 60}, {220, 220}));
+    if (progression_.customise) {
+        progression_.customise(custom, menu_->CheckForAchieves.Get());
     }
-    ui::MakeLocalText(custom, "ComingSoon", ui::Centered({0, -220}, {1200, 100}), "ComingSoon", 64.0f,
-                      Palette::Gold, engine::TextAnchor::MiddleCenter, true);
     BackButton(custom, "CustomScreenBack", [menu] { menu->CustomScreenBack(); });
 
     GameObject* achievements = Screen("AchiveCamera", {1, -1});
     menu_->AchiveCamera = achievements;
     Title(achievements, "MenuAchievements");
-    Picture(achievements, "Medal", ui::Centered({0, 60}, {320, 320}), "MenuIcon_Medal");
-    ui::MakeLocalText(achievements, "ComingSoon", ui::Centered({0, -220}, {1200, 100}), "ComingSoon", 64.0f,
-                      Palette::Gold, engine::TextAnchor::MiddleCenter, true);
+    BuildAchievementsScreen(achievements, updateCoins_);
     BackButton(achievements, "AchivScreenBack", [menu] { menu->AchivScreenBack(); });
 }
 

@@ -16,6 +16,7 @@
 #include "shell/pools/PooledEffect.h"
 #include "shell/seats/CandyTextColor.h"
 #include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "shell/steering/SteeringBasics.h"
@@ -78,6 +79,8 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     colour->SR = {sprite};
     colour->PlayerKey = "Color" + std::string(shell::kSeatColours[seat]);
     colour->BlackColorCheck = true;
+    shell::DressSeatFigure(knight, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, -0.12f}, .hatSize = 0.5f});
 
     GameObject* lance = GameObject::Create("Lance", knight);
     lance->GetTransform().SetLocalPosition(bot ? glm::vec3(1.0f, -0.24f, 0.0f)
