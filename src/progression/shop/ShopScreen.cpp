@@ -41,7 +41,7 @@ using ui::Palette;
 constexpr glm::vec2 kTile{176, 200};
 constexpr glm::vec2 kTileGap{18, 18};
 constexpr int kColumns = 6;
-constexpr glm::vec2 kPageSize{1200, 740};
+constexpr glm::vec2 kPageSize{1200, 690};
 
 engine::Image* Picture(GameObject* parent, std::string name, const RectTransformDef& rect, std::string sprite,
                        engine::Color color = Palette::White) {
@@ -115,10 +115,10 @@ private:
         for (int seat = 0; seat < shell::kSeats; ++seat) {
             engine::Button* button = ui::MakeButton(
                 panel, names[static_cast<size_t>(seat)],
-                ui::At({0.5f, 1}, {-186.0f + 124.0f * static_cast<float>(seat), -80}, {112, 112}),
+                ui::At({0.5f, 1}, {-195.0f + 130.0f * static_cast<float>(seat), -86}, {120, 120}),
                 Palette::BackgroundLight, "", ui::Call(shop_, seats[static_cast<size_t>(seat)]));
             engine::Image* figure =
-                Picture(&button->GetGameObject(), "Seat", ui::Centered({0, 0}, {88, 88}), "SeatFigure");
+                Picture(&button->GetGameObject(), "Seat", ui::Centered({0, 0}, {94, 94}), "SeatFigure");
             auto* colour = figure->GetGameObject().AddComponent<shell::MenuUiColor>();
             colour->PlayerKey = "Color" + std::string(shell::kSeatColours[static_cast<size_t>(seat)]);
             seatImages_.emplace_back(colour);
@@ -193,17 +193,17 @@ private:
     }
 
     void BuildNameRow(GameObject* panel) {
-        engine::Image* plate = ui::MakeImage(panel, "NamePlate", ui::At({0.5f, 0}, {0, 80}, {480, 110}),
+        engine::Image* plate = ui::MakeImage(panel, "NamePlate", ui::At({0.5f, 0}, {0, 90}, {480, 136}),
                                              Palette::BackgroundLight);
         engine::Text* name =
-            ui::MakeText(&plate->GetGameObject(), "NameText", ui::At({0, 0.5f}, {200, 0}, {370, 90}), "",
+            ui::MakeText(&plate->GetGameObject(), "NameText", ui::At({0, 0.5f}, {180, 0}, {330, 100}), "",
                          48.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
         PlainName(name);
         shop_->NameText = name;
         engine::Button* edit =
-            ui::MakeButton(&plate->GetGameObject(), "CahngeName", ui::At({1, 0.5f}, {-52, 0}, {84, 84}),
+            ui::MakeButton(&plate->GetGameObject(), "CahngeName", ui::At({1, 0.5f}, {-68, 0}, {120, 120}),
                            Palette::Primary, "", ui::Call(shop_, &CustomizeController::CahngeName));
-        Picture(&edit->GetGameObject(), "Pencil", ui::Centered({0, 0}, {56, 56}), "ShopPencil");
+        Picture(&edit->GetGameObject(), "Pencil", ui::Centered({0, 0}, {70, 70}), "ShopPencil");
     }
 
     void BuildTabs() {
@@ -225,13 +225,13 @@ private:
         for (size_t i = 0; i < tabs.size(); ++i) {
             const Tab& tab = tabs[i];
             const RectTransformDef rect =
-                ui::At({0, 1}, {124.0f + 248.0f * static_cast<float>(i), -50}, {236, 96});
+                ui::At({0, 1}, {124.0f + 248.0f * static_cast<float>(i), -66}, {238, 132});
             engine::Image* lit = ui::MakeImage(custom, std::string(tab.name) + "Lit", rect, Palette::Gold);
             lit->SetRaycastTarget(false);
             lit->GetGameObject().SetActive(i == 0);
             shop_->CLbg1.emplace_back(&lit->GetGameObject());
             engine::Button* button = ui::MakeButton(
-                custom, tab.name, ui::At({0, 1}, {124.0f + 248.0f * static_cast<float>(i), -50}, {220, 82}),
+                custom, tab.name, ui::At({0, 1}, {124.0f + 248.0f * static_cast<float>(i), -66}, {224, 120}),
                 Palette::Secondary, "", ui::Call(shop_, tab.open));
             Picture(&button->GetGameObject(), "Icon", ui::At({0, 0.5f}, {40, 0}, {62, 62}), tab.icon);
             engine::Text* label =

@@ -98,7 +98,7 @@ GameObject* BuildCard(GameObject* list, int number, AchievementsGroup* group,
     script->MoneyText->SetOutline(Palette::Ink, 3.0f);
 
     engine::Button* take =
-        ui::MakeButton(object, "GetAchieve" + n, FromTop({1, 1}, {-230, -90}, {240, 110}), Palette::Good,
+        ui::MakeButton(object, "GetAchieve" + n, FromTop({1, 1}, {-230, -90}, {240, 124}), Palette::Good,
                        "AchieveTake", ui::Call(script, &AchievementsScript::GetAchieve), 44.0f);
     take->GetGameObject().SetActive(false);
     script->ActiveObjects = {goldMedal, &take->GetGameObject()};
