@@ -6,6 +6,7 @@
 #include "progression/shop/BuyPanelScript.h"
 #include "progression/shop/CustomizeController.h"
 #include "shell/achievements/CheckForAchieves.h"
+#include "shell/ui/PlainText.h"
 #include "shell/ui/UiKit.h"
 
 namespace progression {
@@ -88,8 +89,8 @@ void BuildNamePanel(GameObject* screen, CustomizeController* shop) {
 }  // namespace
 
 void PlainName(engine::Text* text) {
+    ui::MakePlain(text);
     engine::TextStyle style = text->Style();
-    style.richText = false;
     style.wrap = false;
     style.autoSize = true;
     style.minFontSize = 20.0f;

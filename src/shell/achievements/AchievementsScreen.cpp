@@ -72,7 +72,7 @@ GameObject* BuildCard(GameObject* list, int number, AchievementsGroup* group,
     script->LockedObjects = {greyMedal, lock};
 
     engine::Text* title = ui::MakeLocalText(
-        object, "Title", FromTop({0, 0}, {200, -52}, {820, 70}, {0, 0.5f}), "Achieve" + n + "Title", 46.0f,
+        object, "Title", FromTop({0, 0}, {200, -52}, {730, 70}, {0, 0.5f}), "Achieve" + n + "Title", 46.0f,
         Palette::White, engine::TextAnchor::MiddleLeft, true);
     engine::TextStyle style = title->Style();
     style.wrap = false;
@@ -81,21 +81,26 @@ GameObject* BuildCard(GameObject* list, int number, AchievementsGroup* group,
     title->SetStyle(style);
 
     // The progress bar fills from its left end.
-    ui::MakeImage(object, "BarTrack", FromTop({0, 0}, {200, -125}, {640, 30}, {0, 0.5f}),
+    ui::MakeImage(object, "BarTrack", FromTop({0, 0}, {200, -125}, {540, 30}, {0, 0.5f}),
                   Palette::Ink.WithAlpha(0.45f));
     engine::Image* bar =
-        ui::MakeImage(object, "Bar", FromTop({0, 0}, {200, -125}, {640, 30}, {0, 0.5f}), Palette::Gold);
+        ui::MakeImage(object, "Bar", FromTop({0, 0}, {200, -125}, {540, 30}, {0, 0.5f}), Palette::Gold);
     bar->SetRaycastTarget(false);
     script->Bar = &bar->GetGameObject();
     script->ProgressText =
-        ui::MakeText(object, "Progress", FromTop({0, 0}, {860, -125}, {200, 44}, {0, 0.5f}), "", 34.0f,
+        ui::MakeText(object, "Progress", FromTop({0, 0}, {760, -125}, {170, 44}, {0, 0.5f}), "", 34.0f,
                      Palette::White, engine::TextAnchor::MiddleLeft, true);
 
     script->MoneyIcon =
-        Icon(object, "MoneyIcon", FromTop({0, 0}, {1080, -90}, {70, 70}), Palette::White, "Coin");
-    script->MoneyText = ui::MakeText(object, "MoneyText", FromTop({0, 0}, {1130, -90}, {150, 70}, {0, 0.5f}),
+        Icon(object, "MoneyIcon", FromTop({0, 0}, {975, -90}, {70, 70}), Palette::White, "Coin");
+    script->MoneyText = ui::MakeText(object, "MoneyText", FromTop({0, 0}, {1020, -90}, {115, 70}, {0, 0.5f}),
                                      "", 46.0f, Palette::Gold, engine::TextAnchor::MiddleLeft, true);
     script->MoneyText->SetOutline(Palette::Ink, 3.0f);
+    engine::TextStyle money = script->MoneyText->Style();
+    money.wrap = false;
+    money.autoSize = true;
+    money.minFontSize = 24.0f;
+    script->MoneyText->SetStyle(money);
 
     engine::Button* take =
         ui::MakeButton(object, "GetAchieve" + n, FromTop({1, 1}, {-230, -90}, {240, 124}), Palette::Good,

@@ -141,13 +141,20 @@ void MenuSceneBuilder::BackButton(GameObject* screen, std::string name, std::fun
     engine::Button* back = ui::MakeButton(screen, std::move(name), ui::At({0, 1}, {180, -95}, {280, 140}),
                                           Palette::Secondary, "", std::move(onClick));
     Picture(&back->GetGameObject(), "Arrow", ui::At({0, 0.5f}, {62, 0}, {70, 70}), "ArrowLeft");
-    ui::MakeLocalText(&back->GetGameObject(), "Label",
-                      RectTransformDef{.anchorMin = {0, 0},
-                                       .anchorMax = {1, 1},
-                                       .pivot = {0.5f, 0.5f},
-                                       .anchoredPosition = {36, 0},
-                                       .sizeDelta = {-110, -20}},
-                      "ButtonBack", 48.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
+    engine::Text* label =
+        ui::MakeLocalText(&back->GetGameObject(), "Label",
+                          RectTransformDef{.anchorMin = {0, 0},
+                                           .anchorMax = {1, 1},
+                                           .pivot = {0.5f, 0.5f},
+                                           .anchoredPosition = {36, 0},
+                                           .sizeDelta = {-110, -20}},
+                          "ButtonBack", 48.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
+    // "Zurück" and its like stay on one line, a little smaller if need be.
+    engine::TextStyle style = label->Style();
+    style.wrap = false;
+    style.autoSize = true;
+    style.minFontSize = 28.0f;
+    label->SetStyle(style);
 }
 
 engine::Button* MenuSceneBuilder::CardButton(GameObject* parent, std::string name,

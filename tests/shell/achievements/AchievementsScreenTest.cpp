@@ -8,6 +8,8 @@
 #include "shell/achievements/AchievementsScript.h"
 #include "shell/achievements/CheckForAchieves.h"
 #include "shell/backup/GameData.h"
+#include "shell/effects/PlayerParticlesEffect.h"
+#include "shell/effects/SeatEffects.h"
 #include "shell/seats/HatsColor.h"
 #include "shell/seats/HatsController.h"
 #include "support/SceneHarness.h"
@@ -132,6 +134,7 @@ TEST(SeatHats, KnightsWearTheirSeatsHatInTheSeatColourAndBlackIsDrawnDarkGrey) {
     harness.Store().SetInt("HatsRed", 3);
     harness.Store().SetInt("HatsBlue", 60);  // past the list: no hat
     harness.Store().SetInt("ColorRed", 23);
+    harness.Store().SetInt("PartRed", 3);
     harness.Load("KnightsGame");
     harness.StepSeconds(1.5f);
     engine::GameObject* red = harness.Find("PlayerRed");
@@ -149,6 +152,11 @@ TEST(SeatHats, KnightsWearTheirSeatsHatInTheSeatColourAndBlackIsDrawnDarkGrey) {
     EXPECT_EQ(tint, engine::Color::FromBytes(20, 20, 20));
     auto* blue = harness.Find("PlayerBlue")->GetComponent<HatsController>();
     EXPECT_EQ(blue->HatNum, 0);
+    auto* effect = red->GetComponent<PlayerParticlesEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->ParticleObject.IsValid()) << "the bought effect follows the knight";
+    EXPECT_EQ(effect->PS->Def().sprite, SeatEffectDef(3).sprite);
+    EXPECT_FALSE(harness.Find("PlayerBlue")->GetComponent<PlayerParticlesEffect>()->ParticleObject.IsValid());
 }
 
 }  // namespace

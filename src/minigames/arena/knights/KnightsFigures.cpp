@@ -80,7 +80,7 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     colour->PlayerKey = "Color" + std::string(shell::kSeatColours[seat]);
     colour->BlackColorCheck = true;
     shell::DressSeatFigure(knight, seat,
-                           {.hatParent = drawing, .hatPosition = {0.0f, -0.12f}, .hatSize = 0.5f});
+                           {.hatParent = drawing, .hatPosition = {0.0f, -0.16f}, .hatSize = 0.64f});
 
     GameObject* lance = GameObject::Create("Lance", knight);
     lance->GetTransform().SetLocalPosition(bot ? glm::vec3(1.0f, -0.24f, 0.0f)
