@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "progression/profile/ProfileScript.h"
+#include "progression/shop/BuyPanelScript.h"
 #include "progression/shop/CustomItemPreview.h"
 #include "progression/shop/CustomizeController.h"
 #include "progression/shop/ShopItems.h"
@@ -53,6 +55,7 @@ int PriceOf(ShopCategory category, const std::string& key) {
 
 TEST_F(ShopTest, APurchaseTakesTheCoinsMarksTheItemAndCountsItWithoutWearingIt) {
     const int price = PriceOf(ShopCategory::Hat, "Hats5");
+    harness_.Store().SetString("Language", "English");
     Open(price);  // exactly enough
     harness_.Store().SetInt("SpentCoins", 40);
     Press("HatsButton");
@@ -68,6 +71,10 @@ TEST_F(ShopTest, APurchaseTakesTheCoinsMarksTheItemAndCountsItWithoutWearingIt) 
     EXPECT_EQ(Int("Achive3"), 1) << "the first purchase";
     EXPECT_EQ(Int("HatsRed"), 0) << "bought, not yet worn";
     EXPECT_GT(Saves(), saves) << "a purchase writes the backup";
+    const ProfileScript& profile =
+        *harness_.Find("CustomCamera")->GetComponent<BuyPanelScript>()->ProfileScript;
+    EXPECT_EQ(profile.Stat6->GetText(), std::to_string(40 + price) + " Coins")
+        << "the profile's spent coins follow";
     // The price badge gives way to the choose frame; the next tap wears it.
     engine::GameObject* tile = harness_.Find("BuyHats5");
     EXPECT_FALSE(tile->GetTransform().Find("PriceObj")->Owner().ActiveSelf());
@@ -214,6 +221,20 @@ TEST_F(ShopTest, NamesAreStoredAsTypedAndShownWithoutReadingTags) {
     Press("OkNameButton");
     EXPECT_EQ(harness_.Store().GetString("NameColorRed"), " Ann");
     EXPECT_FALSE(Shown("NamePanel"));
+}
+
+TEST_F(ShopTest, TheMenusLevelBadgeLevelsUpAndThenOpensTheProfile) {
+    harness_.Store().SetFloat("CurPoints", 60.0f);
+    Open(0);
+    Press("CustomScreenBack");
+    Press("LevelBadge");
+    EXPECT_EQ(Int("CurLevel"), 1);
+    EXPECT_EQ(Int("Coins"), 200);
+    EXPECT_TRUE(Shown("NewLevelPanel"));
+    Press("LevelUpClose");
+    Press("LevelBadge");
+    EXPECT_TRUE(Shown("ProfileCanvas"));
+    EXPECT_EQ(Int("CurLevel"), 1);
 }
 
 TEST(ShopWhiteSpace, OnlySpacesCountAsBlank) {
