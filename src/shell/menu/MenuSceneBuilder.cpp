@@ -19,6 +19,9 @@
 #include "shell/options/Options.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/HatSprites.h"
+#include "shell/seats/HatsController.h"
+#include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -51,6 +54,24 @@ engine::Image* SeatFigure(GameObject* parent, int seat, const RectTransformDef& 
     colour->IsGreen = seat == 2;
     colour->IsYellow = seat == 3;
     return figure;
+}
+
+// The seat's hat on a menu figure, in the seat's colour like the figure itself.
+void WearHat(engine::Image* figure, int seat) {
+    GameObject* object = &figure->GetGameObject();
+    auto* hats = object->AddComponent<HatsController>();
+    hats->HatsKey = "Hats" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+    auto* tint = object->AddComponent<PlayerColorCheck>();
+    tint->IsUI = true;
+    tint->PlayerKey = "Color" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+    for (int number = 1; number <= kHatCount; ++number) {
+        // The drawing's brim rests 0.3 of its height below its centre: on the figure's crown.
+        engine::Image* hat =
+            Picture(object, HatSprite(number), ui::At({0.5f, 1}, {0, 18}, {84, 84}), HatSprite(number));
+        hat->GetGameObject().SetActive(false);
+        hats->Hats.emplace_back(&hat->GetGameObject());
+        tint->Img.emplace_back(hat);
+    }
 }
 
 // A looping bob and sway, so a decoration looks alive.
@@ -248,8 +269,10 @@ void MenuSceneBuilder::BuildMainScreen() {
                           Palette::White, engine::TextAnchor::MiddleCenter, true);
     logo->SetOutline(kTrim, 8.0f);
     for (int seat = 0; seat < 4; ++seat) {
-        SeatFigure(main, seat,
-                   ui::At({0.5f, 1}, {-195.0f + 130.0f * static_cast<float>(seat), -262}, {112, 112}));
+        WearHat(
+            SeatFigure(main, seat,
+                       ui::At({0.5f, 1}, {-195.0f + 130.0f * static_cast<float>(seat), -300}, {112, 112})),
+            seat);
     }
 
     CardButton(main, "QuiqGameButton", ui::Centered({-570, -40}, {520, 420}), Palette::Primary,
