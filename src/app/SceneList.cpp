@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
+#include "progression/shop/MenuShop.h"
 #include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
@@ -15,7 +16,7 @@ namespace app {
 namespace {
 
 void BuildMenu() {
-    shell::BuildMenuScene(modes::MenuTournamentPanels());
+    shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
 }
 
 struct SceneSlot {

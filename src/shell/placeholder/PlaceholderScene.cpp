@@ -7,6 +7,7 @@
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
 #include "shell/seats/Seats.h"
+#include "shell/ui/PlainText.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -49,8 +50,9 @@ void BuildPlaceholderScene(const engine::SceneEntry& entry) {
                 ->SetOutline(Palette::Ink, 3.0f);
         }
         std::string name = engine::Settings::GetString("NameColor" + colour);
-        ui::MakeText(card, "Name" + colour, ui::Centered(spot + glm::vec2(0, -130), {270, 60}),
-                     name.empty() ? "Player " + std::to_string(seat + 1) : name, 36.0f, Palette::Ink);
+        ui::MakePlain(ui::MakeText(card, "Name" + colour, ui::Centered(spot + glm::vec2(0, -130), {270, 60}),
+                                   name.empty() ? "Player " + std::to_string(seat + 1) : name, 36.0f,
+                                   Palette::Ink));
     }
     if (!TournamentHandOn::InTournament(engine::Settings::GetInt("IsCups"))) {
         ui::MakeButton(canvas, "MenuButton", ui::At({0.5f, 0}, {0, 130}, {420, 120}), Palette::Primary,

@@ -18,6 +18,7 @@
 #include "shell/achievements/AlarmAchieve.h"
 #include "shell/pools/PooledEffect.h"
 #include "shell/seats/BotKit.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 
@@ -66,6 +67,8 @@ GameObject* MakeBasketballPlayer(int seat, bool bot, bool level2, glm::vec3 spot
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "CourtPlayer", .sortingOrder = 10});
     shell::DressInSeatColour(*figure, seat, {sprite});
+    shell::DressSeatFigure(figure, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, 0.02f}, .hatSize = 0.5f});
 
     const glm::vec3 ahead = bot ? glm::vec3(0.55f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.55f, 0.0f);
     GameObject* carried = GameObject::Create("MyBall", figure);

@@ -15,6 +15,7 @@
 #include "shell/pools/PooledEffect.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/CandyTextColor.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
@@ -73,6 +74,8 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "Knight", .sortingOrder = 10});
     shell::DressInSeatColour(*knight, seat, {sprite});
+    shell::DressSeatFigure(knight, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, -0.16f}, .hatSize = 0.64f});
 
     GameObject* lance = GameObject::Create("Lance", knight);
     lance->GetTransform().SetLocalPosition(bot ? glm::vec3(1.0f, -0.24f, 0.0f)

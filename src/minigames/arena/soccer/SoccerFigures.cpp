@@ -18,6 +18,7 @@
 #include "shell/pools/PooledEffect.h"
 #include "shell/round/TeamScoreRound.h"
 #include "shell/seats/BotKit.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 
@@ -92,6 +93,8 @@ GameObject* MakeSoccerPlayer(int seat, bool bot, bool level2, glm::vec3 spot, gl
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "SoccerPlayer", .sortingOrder = 10});
     shell::DressInSeatColour(*figure, seat, {sprite});
+    shell::DressSeatFigure(figure, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, 0.02f}, .hatSize = 0.5f});
 
     GameObject* carried = CarriedBall(figure, false, level2);
     SoccerPlayer* player =
