@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/effects/PlayerParticlesEffect.h"
 #include "shell/effects/SeatEffects.h"
@@ -29,7 +30,14 @@ SeatDress DressSeatFigure(engine::GameObject* figure, int seat, const SeatDressD
     dress.hats->HatLayer = def.hatOrder;
     dress.hats->HatsObject.emplace_back(holder);
     dress.hatColour->HatsColorKey = "Color" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+    // A round never changes a seat's hat, so only the worn one is made; the others stay empty
+    // places in the list (a figure of seven bots would otherwise carry hundreds of hidden hats).
+    const int worn = engine::Settings::GetInt(dress.hats->HatsKey);
     for (int number = 1; number <= kHatCount; ++number) {
+        if (number != worn) {
+            dress.hats->Hats.emplace_back();
+            continue;
+        }
         // The drawing's brim rests at y = -0.3: lift it so the brim sits on the given point.
         engine::GameObject* hat = engine::GameObject::Create(HatSprite(number), holder);
         hat->GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});

@@ -144,7 +144,7 @@ TEST(SeatHats, KnightsWearTheirSeatsHatInTheSeatColourAndBlackIsDrawnDarkGrey) {
     EXPECT_EQ(hats->HatNum, 3);
     int shown = 0;
     for (const engine::ObjectRef& hat : hats->Hats) {
-        shown += hat->ActiveSelf() ? 1 : 0;
+        shown += hat.IsValid() && hat->ActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(hats->Hats[2]->ActiveSelf());
