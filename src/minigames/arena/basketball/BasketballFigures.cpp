@@ -8,15 +8,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arena/basketball/BallPrefabScript.h"
 #include "minigames/arena/basketball/BasketballPlayer.h"
 #include "minigames/arena/basketball/BasketballTuning.h"
 #include "minigames/arena/basketball/CarAlarmScript.h"
 #include "minigames/arena/basketball/MyBallScript.h"
+#include "minigames/common/PooledBurst.h"
 #include "shell/achievements/AlarmAchieve.h"
-#include "shell/pools/PooledEffect.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
@@ -196,23 +195,14 @@ GameObject* MakeParkedCar(glm::vec3 at, float angle, GameObject* alarms) {
 }
 
 GameObject* MakeHitEffect() {
-    GameObject* spark = GameObject::Create("HitEffect");
-    engine::ParticleSystemDef burst;
-    burst.duration = 0.4f;
-    burst.looping = false;
-    burst.startLifetime = engine::FloatRange::Between(0.2f, 0.4f);
-    burst.startSpeed = engine::FloatRange::Between(1.0f, 2.5f);
-    burst.startSize = engine::FloatRange::Between(0.1f, 0.22f);
-    burst.startColor = engine::ColorRange::Between(engine::Color::FromBytes(255, 240, 160),
-                                                   engine::Color::FromBytes(255, 180, 60));
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, 10}};
-    burst.shape = {engine::ParticleShapeKind::Circle, 0.1f};
-    burst.sprite = "CourtSpark";
-    burst.sortingOrder = 20;
-    spark->AddComponent<engine::ParticleSystem>(burst);
-    spark->AddComponent<shell::PooledEffect>()->lifetime = 0.5f;
-    return spark;
+    return MakePooledBurst("HitEffect", {.sprite = "CourtSpark",
+                                         .count = 10,
+                                         .lifetime = engine::FloatRange::Between(0.2f, 0.4f),
+                                         .speed = engine::FloatRange::Between(1.0f, 2.5f),
+                                         .size = engine::FloatRange::Between(0.1f, 0.22f),
+                                         .from = engine::Color::FromBytes(255, 240, 160),
+                                         .to = engine::Color::FromBytes(255, 180, 60),
+                                         .radius = 0.1f});
 }
 
 }  // namespace minigames

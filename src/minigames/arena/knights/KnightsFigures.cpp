@@ -12,6 +12,7 @@
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
+#include "minigames/common/PooledBurst.h"
 #include "shell/pools/PooledEffect.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/CandyTextColor.h"
@@ -153,23 +154,9 @@ GameObject* MakeBalloon(int seat) {
 }
 
 GameObject* MakeSmoke() {
-    GameObject* smoke = GameObject::Create("Smoke");
-    engine::ParticleSystemDef puff;
-    puff.duration = 0.6f;
-    puff.looping = false;
-    puff.startLifetime = engine::FloatRange::Between(0.35f, 0.6f);
-    puff.startSpeed = engine::FloatRange::Between(1.0f, 2.4f);
-    puff.startSize = engine::FloatRange::Between(0.25f, 0.5f);
-    puff.startColor = engine::ColorRange::Between(engine::Color::FromBytes(255, 255, 255, 220),
-                                                  engine::Color::FromBytes(200, 200, 210, 200));
-    puff.rateOverTime = 0.0f;
-    puff.bursts = {{0.0f, 12}};
-    puff.shape = {engine::ParticleShapeKind::Circle, 0.2f};
-    puff.sprite = "SmokePuff";
-    puff.sortingOrder = 20;
-    smoke->AddComponent<engine::ParticleSystem>(puff);
-    smoke->AddComponent<shell::PooledEffect>()->lifetime = 0.7f;
-    return smoke;
+    return MakePooledBurst("Smoke", {.sprite = "SmokePuff",
+                                     .from = engine::Color::FromBytes(255, 255, 255, 220),
+                                     .to = engine::Color::FromBytes(200, 200, 210, 200)});
 }
 
 GameObject* MakeScoreLabel() {

@@ -8,14 +8,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arena/soccer/BallScript.h"
 #include "minigames/arena/soccer/GoalkeeperScript.h"
 #include "minigames/arena/soccer/MySoccerBallScript.h"
 #include "minigames/arena/soccer/SoccerPlayer.h"
 #include "minigames/arena/soccer/SoccerTuning.h"
-#include "shell/pools/PooledEffect.h"
+#include "minigames/common/PooledBurst.h"
 #include "shell/round/TeamScoreRound.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/SeatDress.h"
@@ -209,23 +208,12 @@ GameObject* MakeFreeBall(bool level2) {
 }
 
 GameObject* MakeGoalStar() {
-    GameObject* star = GameObject::Create("Star");
-    engine::ParticleSystemDef burst;
-    burst.duration = 0.8f;
-    burst.looping = false;
-    burst.startLifetime = engine::FloatRange::Between(0.5f, 0.9f);
-    burst.startSpeed = engine::FloatRange::Between(2.0f, 5.0f);
-    burst.startSize = engine::FloatRange::Between(0.2f, 0.45f);
-    burst.startColor = engine::ColorRange::Between(engine::Color::FromBytes(255, 230, 80),
-                                                   engine::Color::FromBytes(255, 255, 255));
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, 24}};
-    burst.shape = {engine::ParticleShapeKind::Circle, 0.2f};
-    burst.sprite = "GoalSpark";
-    burst.sortingOrder = 20;
-    star->AddComponent<engine::ParticleSystem>(burst);
-    star->AddComponent<shell::PooledEffect>()->lifetime = 1.0f;
-    return star;
+    return MakePooledBurst("Star", {.sprite = "GoalSpark",
+                                    .count = 24,
+                                    .lifetime = engine::FloatRange::Between(0.5f, 0.9f),
+                                    .speed = engine::FloatRange::Between(2.0f, 5.0f),
+                                    .size = engine::FloatRange::Between(0.2f, 0.45f),
+                                    .from = engine::Color::FromBytes(255, 230, 80)});
 }
 
 }  // namespace minigames
