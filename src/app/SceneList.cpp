@@ -1,8 +1,8 @@
 #include "app/SceneList.h"
 
+#include "app/PersistentServices.h"
 #include "minigames/arena/knights/KnightsScene.h"
 #include "modes/tournament/TournamentPanels.h"
-#include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
@@ -22,7 +22,7 @@ struct SceneSlot {
 // In build order: the intro and the menu, the scenes the tournaments and the board game go
 // through, then the mini-games group by group, each in the order of its games.
 constexpr SceneSlot kScenes[] = {
-    {"Intro", shell::BuildIntroScene},
+    {"Intro", BuildIntroScene},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", nullptr},

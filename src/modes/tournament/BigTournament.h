@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/tournament/PickedGames.h"
+#include "shell/menu/MenuPicker.h"
 
 namespace modes {
 
@@ -8,7 +9,7 @@ namespace modes {
 // per press of a game button. Once the last is picked it stores the scenes from the second on
 // under "Level2name" ..., marks a big tournament ("IsBigTournament" = 1, "IsCups" = 1) and loads
 // the first game a tenth of a second later.
-class BigTournament : public GamePicker {
+class BigTournament : public GamePicker, public shell::MenuPicker {
 public:
     static constexpr int kMaxGames = 9;
 
@@ -18,6 +19,8 @@ public:
 
     void FixedUpdate() override;
     int Capacity() const override { return IsValidCount(BigGamesCount) ? BigGamesCount : 0; }
+    // Backing out of the menu screen forgets the games picked so far.
+    void DropPicks() override { GameCount = 0; }
 
     static bool IsValidCount(int games) { return games == 5 || games == 7 || games == 9; }
 };
