@@ -8,23 +8,41 @@
 #include "app/GameContent.h"
 #include "app/PersistentServices.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Log.h"
+#include "shell/round/LastSurvivorRound.h"
+#include "shell/round/RunReport.h"
+
+// The round controller on the scene's main camera, or none.
+inline shell::RoundController* FindRound() {
+    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+    return camera != nullptr ? camera->GetComponent<shell::RoundController>() : nullptr;
+}
 
 // One headless round of a scene in a fresh engine, the way the runner plays it: a store in
-// memory, the run's services, a fixed 1/60 s frame. Returns the game seconds played.
+// memory, the run's services, a fixed 1/60 s frame; `players` idle people and bots in the other
+// seats. It stops on the round's outcome; a survivor round whose people are out is ended with
+// its ending button, as a player would. `eachFrame` sees every frame. Returns the game seconds
+// played.
 inline double PlayRound(const std::string& scene, int players, uint64_t seed, double maxSeconds,
-                        const std::function<bool()>& finished, const std::function<void()>& eachFrame = {}) {
+                        const std::function<void()>& eachFrame = {}) {
     engine::Log::SetQuiet(true);
     engine::Engine engine;
     engine.Services().random = std::make_unique<engine::RandomSource>(seed);
     app::RegisterGameContent(engine);
     engine::Settings::SetInt("PlayerNumers", players);
+    engine::Settings::SetInt("NeedBot", 1);
     engine::BuildBatch([] { app::BuildPersistentServices(); });
     engine.LoadNow(scene);
-    while (engine.GetTime().time < maxSeconds && !finished()) {
+    while (engine.GetTime().time < maxSeconds && shell::RunReport::Outcome().is_null()) {
         engine.RunFrame(1.0f / 60.0f);
+        if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(FindRound());
+            survivor != nullptr && survivor->EndGameCanvas.IsValid() &&
+            survivor->EndGameCanvas->ActiveSelf()) {
+            survivor->EndGameRound();
+        }
         if (eachFrame) {
             eachFrame();
         }

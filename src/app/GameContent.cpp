@@ -1,9 +1,9 @@
 #include "app/GameContent.h"
 
+#include "app/GameList.h"
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
-#include "minigames/arena/knights/KnightsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "shell/menu/MenuSprites.h"
 #include "shell/ui/ShellSprites.h"
@@ -15,8 +15,12 @@ void RegisterGameContent(engine::Engine& engine) {
     render.Layers().Define({"Background", "Default", "sd", "PlayerWin", "Foreground"});
     shell::RegisterShellSprites(render.Sprites());
     progression::RegisterProgressionSprites(render.Sprites());
-    minigames::RegisterKnightsSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
+    for (const minigames::MiniGame* game : BuiltGames()) {
+        if (game->registerSprites != nullptr) {
+            game->registerSprites(render.Sprites());
+        }
+    }
     RegisterScenes(engine.Scenes());
 }
 

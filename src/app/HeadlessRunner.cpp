@@ -6,13 +6,13 @@
 #include "app/ScriptedInput.h"
 #include "app/Startup.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RunReport.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "shell/round/RunReport.h"
 
 namespace app {
 
@@ -104,7 +104,7 @@ int HeadlessRunner::Run(engine::Engine& engine) {
     report_["gameSeconds"] = engine.GetTime().time;
     report_["frames"] = frames;
     report_["seed"] = engine.Services().random->Seed();
-    report_["outcome"] = engine::RunReport::Outcome();
+    report_["outcome"] = shell::RunReport::Outcome();
     nlohmann::ordered_json presses = nlohmann::ordered_json::array();
     for (const ScriptedInput::PressResult& press : input->Presses()) {
         presses.push_back({{"name", press.name}, {"at", press.at}, {"pressed", press.pressed}});

@@ -1,7 +1,10 @@
 #include "app/SceneList.h"
 
+#include <string_view>
+
+#include "app/GameList.h"
 #include "app/PersistentServices.h"
-#include "minigames/arena/knights/KnightsScene.h"
+#include "engine/platform/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
@@ -16,7 +19,7 @@ void BuildMenu() {
 
 struct SceneSlot {
     const char* name;
-    void (*builder)();  // none yet: the scene loads as the placeholder
+    void (*builder)();  // the mini-games' builders come from their own rows (BuiltGames)
 };
 
 // In build order: the intro and the menu, the scenes the tournaments and the board game go
@@ -38,7 +41,7 @@ constexpr SceneSlot kScenes[] = {
     {"Sumo", nullptr},
     {"Sumo2", nullptr},
     {"HammerGame", nullptr},
-    {"KnightsGame", minigames::BuildKnightsScene},
+    {"KnightsGame", nullptr},
     {"SnowBallGame", nullptr},
     // Vehicle games: tanks (last standing, deathmatch, flag), race, runner, bumper cars, boats,
     // dynamite and snow.
@@ -125,14 +128,41 @@ constexpr SceneSlot kScenes[] = {
     {"FunGame2", nullptr},
 };
 
+// The builder a built game gives the scene, or none.
+void (*GameBuilder(std::string_view name))() {
+    for (const minigames::MiniGame* game : BuiltGames()) {
+        for (const minigames::MiniGame::Scene& scene : game->scenes) {
+            if (scene.name == name) {
+                return scene.build;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Listed(std::string_view name) {
+    for (const SceneSlot& slot : kScenes) {
+        if (slot.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
+    for (const minigames::MiniGame* game : BuiltGames()) {
+        for (const minigames::MiniGame::Scene& scene : game->scenes) {
+            ENGINE_ASSERT(Listed(scene.name), "a built game's scene has no place in the scene list");
+        }
+    }
     scenes.SetPlaceholderBuilder(shell::BuildPlaceholderScene);
     int buildIndex = 0;
     for (const SceneSlot& slot : kScenes) {
-        if (slot.builder != nullptr) {
-            scenes.Register(buildIndex, slot.name, slot.builder);
+        void (*builder)() = slot.builder != nullptr ? slot.builder : GameBuilder(slot.name);
+        if (builder != nullptr) {
+            scenes.Register(buildIndex, slot.name, builder);
         } else {
             scenes.RegisterPlaceholder(buildIndex, slot.name);
         }

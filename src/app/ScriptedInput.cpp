@@ -25,7 +25,8 @@ ScriptedInput::ScriptedInput(InputScript script, bool randomSticks, int humanSea
 }
 
 void ScriptedInput::OnInput() {
-    const float now = engine::Time::TimeSinceStart();
+    // Real time since the start, so that a script acts during a pause or a video card too.
+    const float now = engine::Time::UnscaledTime();
     InputSystem& input = InputSystem::Get();
     if (randomSticks_) {
         PlayRandom(now);

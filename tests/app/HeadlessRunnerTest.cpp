@@ -109,6 +109,19 @@ TEST_F(HeadlessRunnerTest, AnUnusableDataFolderChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
+// Game time stands still while a round is paused; the script's times are real seconds, so a
+// press after the pause still fires and the round goes on.
+TEST_F(HeadlessRunnerTest, ScriptTimesCountRealTimeThroughAPause) {
+    nlohmann::ordered_json report;
+    ASSERT_EQ(Run({"--scene", "KnightsGame", "--players", "1", "--bots", "1", "--run-seconds", "3", "--press",
+                   "PauseButton@1", "--press", "ResumeButton@2"},
+                  report),
+              0);
+    ASSERT_EQ(report["presses"].size(), 2u);
+    EXPECT_EQ(report["presses"][0]["pressed"], true);
+    EXPECT_EQ(report["presses"][1]["pressed"], true) << report.dump();
+}
+
 TEST_F(HeadlessRunnerTest, TheSameSeedGivesTheSameRun) {
     nlohmann::ordered_json first;
     nlohmann::ordered_json second;

@@ -87,14 +87,15 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Life cycle. The per-frame hooks of this base class tell the engine that a component does
-    // not override them, so it stops calling them: an override must not call them either.
+    // Life cycle. Which of the per-frame hooks a component overrides is decided from its type
+    // when it is added (GameObject::AddComponent), so a class that overrides none of them costs
+    // the frame nothing, and an override may call its base class's hook.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { DropHook(kFixedUpdateHook); }
-    virtual void Update() { DropHook(kUpdateHook); }
-    virtual void LateUpdate() { DropHook(kLateUpdateHook); }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -123,17 +124,8 @@ private:
     void CancelCalls(const MethodKey& key, bool matchKey);
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
-    void DropHook(uint8_t hook) {
-        frameHooks_ &= static_cast<uint8_t>(~hook);
-        hooksDropped_ = true;
-    }
-    static inline bool hooksDropped_ = false;  // the engine's hook lists need tidying
-    static constexpr uint8_t kFixedUpdateHook = 1;
-    static constexpr uint8_t kUpdateHook = 2;
-    static constexpr uint8_t kLateUpdateHook = 4;
-
     GameObject* owner_ = nullptr;
-    uint8_t frameHooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    uint8_t frameHooks_ = 0;  // set by GameObject::AddComponent
     bool enabled_ = true;
     // Life-cycle bookkeeping, kept by World.
     bool awoken_ = false;

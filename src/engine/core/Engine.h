@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RoutineScheduler.h"
@@ -37,7 +35,8 @@ public:
     RoutineScheduler& Routines() { return routines_; }
     SceneRegistry& Scenes() { return scenes_; }
     EngineServices& Services() { return services_; }
-    nlohmann::ordered_json& Outcome() { return outcome_; }
+    // A number no other engine of this process has had (the address of a new one may repeat).
+    uint64_t Serial() const { return serial_; }
     uint64_t NextSequence() { return sequence_++; }
 
     template <class T>
@@ -116,7 +115,6 @@ private:
     std::optional<SceneEntry> pendingLoad_;
     bool shutDown_ = false;
     std::function<void(const SceneEntry&)> sceneLoadedListener_;
-    nlohmann::ordered_json outcome_;
 };
 
 }  // namespace engine

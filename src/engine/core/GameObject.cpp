@@ -58,6 +58,10 @@ void GameObject::ParentChanged() {
     world_.HierarchyChanged(*this);
 }
 
+void GameObject::SetFrameHooks(Component& component, uint8_t hooks) {
+    component.frameHooks_ = hooks;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     world_.Attach(*this, std::move(component));
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -52,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        SetFrameHooks(*raw, detail::FrameHooksOf<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -124,6 +126,7 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    static void SetFrameHooks(Component& component, uint8_t hooks);
     void ParentChanged();
     static bool IsDetached(const Component& component);
 

@@ -220,15 +220,14 @@ bool Runs(const Component& component) {
 
 }  // namespace
 
-// The per-frame walks go over the live components that still have the hook (a component whose
-// hook turned out to be the base's empty one is left out), rebuilt only after something changed.
+// The per-frame walks go over the live components whose class overrides the hook, rebuilt only
+// after something changed.
 // Components made during a walk have not started yet, so the checks skip them anyway.
 void World::RefreshHookLists() {
-    if (!hookListsDirty_ && !Component::hooksDropped_) {
+    if (!hookListsDirty_) {
         return;
     }
     hookListsDirty_ = false;
-    Component::hooksDropped_ = false;
     fixedUpdaters_.clear();
     updaters_.clear();
     lateUpdaters_.clear();
@@ -236,13 +235,13 @@ void World::RefreshHookLists() {
         if (component->detached_ || !component->enableCalled_) {
             continue;
         }
-        if ((component->frameHooks_ & Component::kFixedUpdateHook) != 0) {
+        if ((component->frameHooks_ & detail::kFixedUpdateHook) != 0) {
             fixedUpdaters_.push_back(component);
         }
-        if ((component->frameHooks_ & Component::kUpdateHook) != 0) {
+        if ((component->frameHooks_ & detail::kUpdateHook) != 0) {
             updaters_.push_back(component);
         }
-        if ((component->frameHooks_ & Component::kLateUpdateHook) != 0) {
+        if ((component->frameHooks_ & detail::kLateUpdateHook) != 0) {
             lateUpdaters_.push_back(component);
         }
     }
@@ -261,15 +260,15 @@ void World::CallHook(std::vector<Component*>& list, uint8_t bit, Hook hook) {
 }
 
 void World::CallFixedUpdate() {
-    CallHook(fixedUpdaters_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+    CallHook(fixedUpdaters_, detail::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::CallUpdate() {
-    CallHook(updaters_, Component::kUpdateHook, [](Component& c) { c.Update(); });
+    CallHook(updaters_, detail::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void World::CallLateUpdate() {
-    CallHook(lateUpdaters_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
+    CallHook(lateUpdaters_, detail::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::CollectDueDelayedDestroys() {

@@ -1,6 +1,6 @@
 #include "progression/endpanel/GameEndButtons.h"
 
-#include "engine/core/RunReport.h"
+#include "shell/round/RunReport.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void GameEndButtons::Open() {
     }
     Settings::AddInt("Coins", CoinsValue);
     Settings::AddInt("EarnedCoins", CoinsValue);
-    engine::RunReport::AddToOutcome("coins", CoinsValue);
+    shell::RunReport::AddToOutcome("coins", CoinsValue);
     // Decided once: the offer does not follow later changes of the service.
     if (IsBonus && AdManager::Instance.IsValid()) {
         const bool ready = AdManager::Instance->IsReady;

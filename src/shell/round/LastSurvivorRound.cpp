@@ -80,9 +80,7 @@ void LastSurvivorRound::IGameOver() {
     if (GameOverPanel.IsValid()) {
         GameOverPanel->SetActive(true);
     }
-    if (BGMusic.IsValid()) {
-        BGMusic->SetActive(false);
-    }
+    StopMusic();
     IsCups = engine::Settings::GetInt("IsCups");
     SwitchOffControls();
 

@@ -10,6 +10,9 @@ namespace shell {
 
 // Players drop out one by one; the last one left wins and the others are placed by the order in
 // which they dropped out. With only bots left, the ending panel lets the people finish the round.
+//
+// A game reports a figure that drops out with AddName (once is enough: a second report of the
+// same figure is ignored) and may add OnGameOver.
 class LastSurvivorRound : public RoundController {
 public:
     std::vector<engine::ObjectRef> Players;
@@ -25,14 +28,14 @@ public:
 
     LastSurvivorRound() { options.setSourceVolume = false; }
 
-    void Update() override;
+    void Update() final;
 
     void AddName(const std::string& name);
     void EndGameRound();
     void IGameOver();
 
 protected:
-    void OnRoundSetUp() override;
+    void OnRoundSetUp() final;
     // The game's own end steps, run after the points are written.
     virtual void OnGameOver() {}
 

@@ -1,10 +1,10 @@
 #include "shell/round/RoundController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RunReport.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
 #include "shell/round/IRoundEndHook.h"
+#include "shell/round/RunReport.h"
 
 namespace shell {
 
@@ -91,6 +91,10 @@ void RoundController::SetAllMoving(const std::vector<engine::ObjectRef>& figures
     }
 }
 
+void RoundController::StopMusic() {
+    SetActive(BGMusic, false);
+}
+
 void RoundController::SwitchOffControls() {
     for (int seat = 0; seat < kSeats; ++seat) {
         SetActive(JoystickObject[seat], false);
@@ -134,16 +138,16 @@ void RoundController::ApplyResult(const RoundResult& result, const char* shape) 
             winners.push_back(std::string(kSeatColours[seat]));
         }
         if (result.points[seat]) {
-            engine::Settings::SetInt(std::string(kSeatColours[seat]) + "NewCount", *result.points[seat]);
+            engine::Settings::SetInt(ColourKey(seat, "NewCount"), *result.points[seat]);
             points[std::string(kSeatColours[seat])] = *result.points[seat];
         }
     }
-    engine::RunReport::SetOutcome({{"scene", engine::SceneManager::ActiveSceneName()},
-                                   {"shape", shape},
-                                   {"tie", result.tie},
-                                   {"winners", winners},
-                                   {"points", points},
-                                   {"mode", IsCups}});
+    shell::RunReport::SetOutcome({{"scene", engine::SceneManager::ActiveSceneName()},
+                                  {"shape", shape},
+                                  {"tie", result.tie},
+                                  {"winners", winners},
+                                  {"points", points},
+                                  {"mode", IsCups}});
 }
 
 void RoundController::EndSequence() {

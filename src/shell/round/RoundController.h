@@ -30,7 +30,8 @@ struct RoundOptions {
 
 // The skeleton every mini-game controller stands on: it switches the seats on, gives the start
 // signal, lets the figures move, and at the end shows the winners, writes the round points and
-// opens the end panel. The shapes below add the scoring.
+// opens the end panel. The shapes (TimedScoreRound, LastSurvivorRound) add the scoring; a game
+// derives from a shape and implements the hooks under "protected".
 class RoundController : public engine::Component {
 public:
     // Scene data.
@@ -61,8 +62,8 @@ public:
     bool IsGameOver = false;
     bool IsTie = false;
 
-    void Awake() override;
-    void Start() override;
+    void Awake() final;
+    void Start() final;
 
     // The set-up, run when the scene starts (or when a tutorial closes).
     void BeginRound();
@@ -77,18 +78,25 @@ public:
     std::array<bool, kSeats> SeatsInPlay() const;
 
 protected:
-    // The game's movement flag (IsMove, IsSMove ...) on one figure.
+    // The hooks a game implements. Required: the game's movement flag (IsMove, IsSMove ...) on
+    // one figure; the skeleton sets it on every figure in play at the start and clears it at the
+    // end.
     virtual void SetMoving(engine::GameObject& figure, bool moving) = 0;
-    // Games whose bots are their seat's own figure set its bot flag here.
+    // Games whose bots are their seat's own figure (options.botsAreSeparateFigures false) set
+    // the figure's bot flag here; it runs before the figure's Start.
     virtual void SetBotFlag(engine::GameObject& figure, bool bot) {
         (void)figure;
         (void)bot;
     }
-    virtual void OnRoundSetUp() {}
+    // At the start signal's end (1.2 s), after the figures may move: switch the spawners on.
     virtual void OnStartGame() {}
+
+    // The round shapes' own steps; a game does not replace them.
+    virtual void OnRoundSetUp() {}
     virtual void OnStartClock() {}
 
     void SwitchOffControls();
+    void StopMusic();
     void SetAllMoving(const std::vector<engine::ObjectRef>& figures, bool moving);
     void PlayWinSound();
     // Writes the points, shows the winners or the tie display, and reports the outcome.

@@ -7,6 +7,7 @@
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
 #include "shell/round/RoundController.h"
+#include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/ui/UiKit.h"
@@ -37,13 +38,42 @@ GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& t
     auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
     colour->IsUI = true;
     colour->Img = {pill};
-    colour->PlayerKey = "Color" + std::string(kSeatColours[seat]);
+    colour->PlayerKey = SeatKey("Color", seat);
     colour->BlackColorCheck = true;
     text = ui::MakeText(&pill->GetGameObject(), "Value", ui::Fill(), "0", 64.0f, Palette::White,
                         engine::TextAnchor::MiddleCenter, true);
     text->SetOutline(Palette::Ink, 4.0f);
     pill->GetGameObject().SetActive(false);
     return &pill->GetGameObject();
+}
+
+// A team's score at the top, beside the clock: the goals on a card with a chip in each of its
+// seats' colours (a chip shows only while its seat plays).
+GameObject* TeamBox(GameObject* canvas, RoundController& controller, int team,
+                    std::vector<engine::Ref<engine::Text>>& texts) {
+    const float x = team == TeamScoreRound::kRedTeam ? -260.0f : 260.0f;
+    engine::Image* box =
+        ui::MakeImage(canvas, team == TeamScoreRound::kRedTeam ? "RedTeamScore" : "BlueTeamScore",
+                      ui::At({0.5f, 1}, {x, -70}, {230, 110}), Palette::Shade);
+    const int seats[2] = {team == TeamScoreRound::kRedTeam ? 0 : 1, team == TeamScoreRound::kRedTeam ? 3 : 2};
+    for (int i = 0; i < 2; ++i) {
+        const int seat = seats[i];
+        engine::Image* chip = ui::MakeImage(
+            &box->GetGameObject(), "Chip" + std::string(kSeatColours[seat]),
+            ui::At({i == 0 ? 0.0f : 1.0f, 0.5f}, {i == 0 ? 30.0f : -30.0f, 0}, {44, 80}), Palette::White);
+        auto* colour = chip->GetGameObject().AddComponent<PlayerColorCheck>();
+        colour->IsUI = true;
+        colour->Img = {chip};
+        colour->PlayerKey = SeatKey("Color", seat);
+        colour->BlackColorCheck = true;
+        chip->GetGameObject().SetActive(false);
+        controller.UIelements[seat] = &chip->GetGameObject();
+    }
+    engine::Text* text = ui::MakeText(&box->GetGameObject(), "Goals", ui::Fill(), "0", 80.0f, Palette::White,
+                                      engine::TextAnchor::MiddleCenter, true);
+    text->SetOutline(Palette::Ink, 4.0f);
+    texts.emplace_back(text);
+    return &box->GetGameObject();
 }
 
 GameObject* Banner(GameObject* canvas, const std::string& name, const char* key, engine::Color color) {
@@ -105,8 +135,8 @@ GameObject* Stick(GameObject* canvas, int seat) {
                              ->GetGameObject();
     auto* input = stick->AddComponent<engine::OnScreenStick>();
     input->seat = seat;
-    input->horizontalAxis = "Horizontal" + std::to_string(seat + 1);
-    input->verticalAxis = "Vertical" + std::to_string(seat + 1);
+    input->horizontalAxis = HorizontalAxis(seat);
+    input->verticalAxis = VerticalAxis(seat);
     engine::Image* knob = ui::MakeImage(stick, "Knob", ui::Centered({0, 0}, {130, 130}),
                                         Palette::White.WithAlpha(0.85f), "Knob");
     knob->SetRaycastTarget(false);
@@ -137,11 +167,21 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         } else {
             controller.Buttons[seat] = SeatButtonFor(canvas, seat);
         }
-        if (def.timed) {
+        if (def.timed && !def.teams) {
             controller.UIelements[seat] = ScorePill(canvas, seat, screens.scoreTexts[seat]);
         }
     }
-    if (def.timed) {
+    if (def.teams) {
+        auto* team = dynamic_cast<TeamScoreRound*>(&controller);
+        std::vector<engine::Ref<engine::Text>> red, blue;
+        TeamBox(canvas, controller, TeamScoreRound::kRedTeam, red);
+        TeamBox(canvas, controller, TeamScoreRound::kBlueTeam, blue);
+        if (team != nullptr) {
+            team->RedGoalsText = red;
+            team->BlueGoalsText = blue;
+        }
+    }
+    if (def.timed || def.teams) {
         engine::Image* clock =
             ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
         engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f,
@@ -149,16 +189,18 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         screens.timerTexts.emplace_back(time);
     }
     controller.TimerAnimation = StartSignal(canvas, def);
-    controller.GameOverPanel =
-        Banner(canvas, "GameOverPanel", def.timed ? "RoundTimeUp" : "RoundOver", Palette::Primary);
+    controller.GameOverPanel = Banner(
+        canvas, "GameOverPanel", def.timed && !def.teams ? "RoundTimeUp" : "RoundOver", Palette::Primary);
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
     screens.pause->IsTournament = def.tournamentPause;
+    if (auto* clocked = dynamic_cast<ClockedRound*>(&controller)) {
+        clocked->TimerText = screens.timerTexts;
+    }
     if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
-        timed->TimerText = screens.timerTexts;
         timed->ColorText = screens.scoreTexts;
     }
     return screens;

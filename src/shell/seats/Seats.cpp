@@ -11,6 +11,22 @@ int SeatOfFigureName(std::string_view name) {
     return -1;
 }
 
+std::string SeatKey(std::string_view stem, int seat) {
+    return std::string(stem) + std::string(kSeatColours[static_cast<size_t>(seat)]);
+}
+
+std::string ColourKey(int seat, std::string_view stem) {
+    return std::string(kSeatColours[static_cast<size_t>(seat)]) + std::string(stem);
+}
+
+std::string HorizontalAxis(int seat) {
+    return "Horizontal" + std::to_string(seat + 1);
+}
+
+std::string VerticalAxis(int seat) {
+    return "Vertical" + std::to_string(seat + 1);
+}
+
 int SeatPlan::Count() const {
     int count = 0;
     for (int seat = 0; seat < kSeats; ++seat) {

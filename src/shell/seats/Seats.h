@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace shell {
@@ -14,6 +15,15 @@ inline constexpr std::array<std::string_view, kSeats> kSeatFigureNames = {"Playe
 
 // The seat of a figure name ("PlayerBlue" is 1), or -1 for any other name.
 int SeatOfFigureName(std::string_view name);
+
+// A seat's own settings key: the stem and the seat's colour word, SeatKey("Color", 1) is
+// "ColorBlue" (also "NameColor", "Car", "Tank", "Hats", "Part").
+std::string SeatKey(std::string_view stem, int seat);
+// A key that starts with the colour word: ColourKey(1, "NewCount") is "BlueNewCount".
+std::string ColourKey(int seat, std::string_view stem);
+// The axis names a seat's stick reports under: "Horizontal2" and "Vertical2" for seat 1.
+std::string HorizontalAxis(int seat);
+std::string VerticalAxis(int seat);
 
 // Which seats are switched on, by the number of people and the bot answer. People take the lowest
 // seats; with one person, or with bots asked for, bots fill the rest.

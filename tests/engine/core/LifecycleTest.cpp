@@ -198,5 +198,41 @@ TEST_F(Lifecycle, PerFrameWalksFollowSwitchingOffAndOn) {
     EXPECT_EQ(Only(".LateUpdate").size(), 1u);
 }
 
+// An override that also calls its base class's hook (a game's Update on top of a round shape's,
+// or a stray call of Component's own) keeps getting its calls every frame; a class that
+// overrides nothing is in no walk at all.
+TEST_F(Lifecycle, AnOverrideThatCallsItsBaseHookStaysInTheWalk) {
+    class Shape : public Component {
+    public:
+        int shapeUpdates = 0;
+        void Update() override { ++shapeUpdates; }
+    };
+    class Game : public Shape {
+    public:
+        int gameUpdates = 0;
+        void Update() override {
+            Shape::Update();
+            ++gameUpdates;
+        }
+    };
+    class CallsComponent : public Component {
+    public:
+        int fixedSteps = 0;
+        void FixedUpdate() override {
+            Component::FixedUpdate();
+            ++fixedSteps;
+        }
+    };
+    class Plain : public Component {};
+    static_assert(detail::FrameHooksOf<Plain>() == 0);
+    static_assert(detail::FrameHooksOf<Game>() == detail::kUpdateHook);
+    Game* game = GameObject::Create("game")->AddComponent<Game>();
+    CallsComponent* stepper = GameObject::Create("stepper")->AddComponent<CallsComponent>();
+    Frames(3, 0.02f);
+    EXPECT_EQ(game->gameUpdates, 3);
+    EXPECT_EQ(game->shapeUpdates, 3);
+    EXPECT_EQ(stepper->fixedSteps, 3);
+}
+
 }  // namespace
 }  // namespace engine::testing

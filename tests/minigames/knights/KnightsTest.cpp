@@ -1,35 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/RunReport.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/TextRenderer.h"
 #include "minigames/arena/knights/BallonScript.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
 #include "shell/pools/ObjectPoller.h"
+#include "shell/round/RunReport.h"
 #include "shell/sensing/GameObjectSens.h"
+#include "support/RoundFixture.h"
 #include "support/SceneHarness.h"
 #include "support/TempFolder.h"
 
 namespace minigames {
 namespace {
 
-class KnightsTest : public ::testing::Test {
+class KnightsTest : public testsupport::RoundFixture {
 protected:
     void Start(int players, int needBot = 0, uint64_t seed = 1) {
-        testsupport::SceneHarness::Options options;
-        options.seed = seed;
-        harness_ = std::make_unique<testsupport::SceneHarness>(options);
-        harness_->Store().SetInt("PlayerNumers", players);
-        harness_->Store().SetInt("NeedBot", needBot);
-        harness_->AddPersistentServices();
-        harness_->Load("KnightsGame");
-        ASSERT_TRUE(harness_->StepUntil([this] { return Controller().IsStart; }, 3.0f));
+        ASSERT_TRUE(StartRound("KnightsGame", {.players = players, .needBot = needBot, .seed = seed}));
     }
-    KnightsGameController& Controller() {
-        return *harness_->Find("Main Camera")->GetComponent<KnightsGameController>();
-    }
+    KnightsGameController& Controller() { return RoundAs<KnightsGameController>(); }
     BallonsController& Balloons() {
         return *harness_->Find("Main Camera")->GetComponent<BallonsController>();
     }
@@ -62,7 +56,6 @@ protected:
         knight.IsHit = true;
         knight.OnTriggerEnter2D(*balloon.GetComponent<engine::Collider2D>());
     }
-    std::unique_ptr<testsupport::SceneHarness> harness_;
 };
 
 TEST_F(KnightsTest, AReleaseChargesOnlyAfterWalkingAMomentAndAnyAxisWalks) {
@@ -94,16 +87,57 @@ TEST_F(KnightsTest, OwnColourScoresAndOtherColoursCostEvenBelowZero) {
     BallonScript* own = BalloonNamed("PlayerRed");
     ASSERT_NE(own, nullptr);
     Pop(red, *own);
-    EXPECT_EQ(Controller().ColorCount[0], 1);
+    EXPECT_EQ(Controller().Score(0), 1);
     EXPECT_FALSE(red.IsHit) << "a pop ends the charge";
     for (int i = 0; i < 2; ++i) {
         BallonScript* other = BalloonNamed("PlayerBlue");
         ASSERT_NE(other, nullptr);
         Pop(red, *other);
     }
-    EXPECT_EQ(Controller().ColorCount[0], -1);
+    EXPECT_EQ(Controller().Score(0), -1);
     harness_->Step(1);
-    EXPECT_EQ(BalloonNamed("PlayerRed") != nullptr, true) << "a popped balloon comes straight back";
+    EXPECT_EQ(ActiveBalloons().size(), 12u) << "a popped balloon comes straight back";
+}
+
+// The label that rises from the knight says what the pop was worth.
+TEST_F(KnightsTest, ThePopLabelShowsPlusOneOrMinusOne) {
+    Start(4);
+    KnightsPlayer& red = Knight(0);
+    const auto shownLabels = [] {
+        std::vector<std::string> texts;
+        for (const engine::ObjectRef& label : shell::ObjectPoller::Instance->poolDictionary.at("Text")) {
+            if (label->ActiveInHierarchy()) {
+                texts.push_back(label->GetComponentInChildren<engine::TextRenderer>()->GetText());
+            }
+        }
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    Pop(red, *BalloonNamed("PlayerBlue"));
+    EXPECT_EQ(shownLabels(), std::vector<std::string>{"-1"});
+    Pop(red, *BalloonNamed("PlayerRed"));
+    EXPECT_EQ(shownLabels(), (std::vector<std::string>{"+1", "-1"}));
+}
+
+// A lance still out when the clock runs out pops the balloon but scores nothing.
+TEST_F(KnightsTest, APopAfterTheEndScoresNothing) {
+    Start(4);
+    KnightsPlayer& red = Knight(0);
+    Pop(red, *BalloonNamed("PlayerRed"));
+    ASSERT_TRUE(harness_->StepUntil([this] { return Controller().IsGameOver; }, 70.0f));
+    Pop(red, *BalloonNamed("PlayerRed"));
+    EXPECT_EQ(Controller().Score(0), 1);
+    EXPECT_EQ(shell::RunReport::Outcome()["scores"][0], 1);
+}
+
+TEST_F(KnightsTest, TheMusicPlaysDuringTheRoundAndStopsAtItsEnd) {
+    Start(2);
+    engine::GameObject* music = harness_->Find("BGMusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_EQ(music->GetComponent<engine::AudioSource>()->Group(), engine::AudioGroup::Music);
+    ASSERT_TRUE(harness_->StepUntil([this] { return Controller().IsGameOver; }, 70.0f));
+    EXPECT_EQ(harness_->Find("BGMusic"), nullptr) << "switched off with the end banner";
 }
 
 TEST_F(KnightsTest, TheRainbowBalloonColoursEveryBalloonForFourSeconds) {
@@ -118,7 +152,7 @@ TEST_F(KnightsTest, TheRainbowBalloonColoursEveryBalloonForFourSeconds) {
     // A Blue balloon popped by Green during the bonus scores for Green.
     KnightsPlayer& green = Knight(2);
     Pop(green, *ActiveBalloons().front());
-    EXPECT_EQ(Controller().ColorCount[2], 1);
+    EXPECT_EQ(Controller().Score(2), 1);
     harness_->StepSeconds(4.0f + 0.8f);
     EXPECT_NE(BalloonNamed("PlayerGreen"), nullptr) << "still the taker's while blinking";
     harness_->StepSeconds(0.3f);
@@ -146,20 +180,28 @@ TEST_F(KnightsTest, AChargeIntoAKnightLeavesItDizzyForTwoAndAHalfSeconds) {
     EXPECT_FALSE(blue.Dizzy->ActiveSelf());
 }
 
-TEST_F(KnightsTest, ABotChargesWhenItsLanceIsCloseToItsTarget) {
-    Start(1);
-    KnightsPlayer& bot = Knight(1);
-    ASSERT_TRUE(bot.IsAiPlayer);
-    BallonScript* target = BalloonNamed("PlayerBlue");
-    ASSERT_NE(target, nullptr);
-    target->Speed = 0.0f;
-    target->GetTransform().SetPosition(bot.MyCol->GetTransform().Position() + glm::vec3(0.3f, 0.0f, 0.0f));
-    bot.CheckTarget->Puck = &target->GetGameObject();
-    bot.CheckTarget->interval = 1000000;  // keep the target set by hand
-    bot.MoveTimer = bot.NeedTimer;
-    bot.Sensors();
-    EXPECT_TRUE(bot.IsHit);
-    EXPECT_TRUE(bot.IsJump);
+TEST_F(KnightsTest, ABotChargesOnlyWhenItsLanceIsCloseToItsTarget) {
+    struct Case {
+        float distance;
+        bool charges;
+    };
+    for (const Case c : {Case{0.3f, true}, Case{0.39f, true}, Case{0.6f, false}, Case{2.0f, false}}) {
+        SCOPED_TRACE(c.distance);
+        Start(1);
+        KnightsPlayer& bot = Knight(1);
+        ASSERT_TRUE(bot.IsAiPlayer);
+        BallonScript* target = BalloonNamed("PlayerBlue");
+        ASSERT_NE(target, nullptr);
+        target->Speed = 0.0f;
+        target->GetTransform().SetPosition(bot.MyCol->GetTransform().Position() +
+                                           glm::vec3(c.distance, 0.0f, 0.0f));
+        bot.CheckTarget->Puck = &target->GetGameObject();
+        bot.CheckTarget->interval = 1000000;  // keep the target set by hand
+        bot.MoveTimer = bot.NeedTimer;
+        bot.Sensors();
+        EXPECT_EQ(bot.IsHit, c.charges);
+        EXPECT_EQ(bot.IsJump, c.charges);
+    }
 }
 
 TEST_F(KnightsTest, TwelveBalloonsComeOutAndTheFirstBonusEightSecondsLater) {
@@ -182,11 +224,14 @@ TEST_F(KnightsTest, TwelveBalloonsComeOutAndTheFirstBonusEightSecondsLater) {
 TEST_F(KnightsTest, TheAchievementCountsOwnBalloonsOfASinglePlayerOnly) {
     Start(1);
     KnightsPlayer& red = Knight(0);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 29; ++i) {
         BallonScript* own = BalloonNamed("PlayerRed");
         ASSERT_NE(own, nullptr);
         Pop(red, *own);
     }
+    Pop(red, *BalloonNamed("PlayerBlue"));
+    EXPECT_EQ(harness_->Store().GetInt("Achive33"), 0) << "29 of their own are not enough";
+    Pop(red, *BalloonNamed("PlayerRed"));
     EXPECT_EQ(harness_->Store().GetInt("Achive33"), 1);
     EXPECT_EQ(Knight(1).KnightCount, 0);
 }
@@ -198,7 +243,7 @@ TEST_F(KnightsTest, ABotRoundEndsWithTheSameResultForTheSameSeed) {
     for (int run = 0; run < 2; ++run) {
         Start(1, 0, 77);
         ASSERT_TRUE(harness_->StepUntil([this] { return Controller().IsGameOver; }, 66.0f));
-        const auto outcome = engine::RunReport::Outcome();
+        const auto outcome = shell::RunReport::Outcome();
         ASSERT_TRUE(outcome.is_object());
         EXPECT_EQ(outcome["scene"], "KnightsGame");
         for (BallonScript* balloon : ActiveBalloons()) {
@@ -246,8 +291,21 @@ TEST(KnightsRound, AQuickGamePaysOnItsPanelAndATournamentGoesOnToTheStandings) {
         } else {
             ASSERT_TRUE(
                 harness.StepUntil([&] { return harness.LoadedScenes().back() == "TournamentScene"; }, 20.0f));
-            for (const char* key : {"RedNewCount", "BlueNewCount", "GreenNewCount", "YellowNewCount"}) {
-                EXPECT_TRUE(harness.Store().HasKey(key)) << key;
+            // The winners get 3, everybody else less; the stored values are the round's own.
+            const auto outcome = shell::RunReport::Outcome();
+            const std::vector<int> scores = outcome["scores"];
+            const int best = *std::max_element(scores.begin(), scores.end());
+            for (int seat = 0; seat < 4; ++seat) {
+                const std::string colour = std::vector<std::string>{"Red", "Blue", "Green", "Yellow"}[seat];
+                ASSERT_TRUE(harness.Store().HasKey(colour + "NewCount")) << colour;
+                const int points = harness.Store().GetInt(colour + "NewCount");
+                EXPECT_EQ(points, outcome["points"][colour].get<int>()) << colour;
+                if (best > 0 && scores[seat] == best) {
+                    EXPECT_EQ(points, 3) << colour;
+                } else {
+                    EXPECT_GE(points, 0) << colour;
+                    EXPECT_LT(points, 3) << colour;
+                }
             }
         }
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
-#include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RoundScreens.h"
+#include "shell/round/RunReport.h"
 #include "shell/round/TimedScoreRound.h"
 #include "support/SceneHarness.h"
 
@@ -34,7 +34,12 @@ protected:
 
 class TimedGame : public TestRound<TimedScoreRound> {
 public:
-    TimedGame() { roundLength = 65.0f; }
+    TimedGame() { time = 65.0f; }
+    void Give(const std::array<int, kSeats>& points) {
+        for (int seat = 0; seat < kSeats; ++seat) {
+            AddScore(seat, points[seat]);
+        }
+    }
 };
 
 using SurvivorGame = TestRound<LastSurvivorRound>;
@@ -149,8 +154,7 @@ TEST_F(RoundTest, ATimedRoundStartsEndsAndWritesItsPoints) {
     EXPECT_TRUE(timed_->IsStart) << "the game at 1.2 s";
     EXPECT_TRUE(timed_->Player[0]->GetComponent<shell::Figure>()->IsMove);
 
-    timed_->ColorCount = {5, 5, 3, 1};
-    timed_->UpdateScore();
+    timed_->Give({5, 5, 3, 1});
     harness_.StepSeconds(64.9f);
     EXPECT_FALSE(timed_->IsGameOver) << "65 s from the start of the game";
     ASSERT_TRUE(harness_.StepUntil([this] { return timed_->IsGameOver; }, 0.3f));
@@ -165,7 +169,33 @@ TEST_F(RoundTest, ATimedRoundStartsEndsAndWritesItsPoints) {
     EXPECT_FALSE(On("EndGameCups"));
     harness_.StepSeconds(0.2f);
     EXPECT_TRUE(On("EndGameCups")) << "the modes' end panel 3 s later";
-    EXPECT_EQ(engine::RunReport::Outcome()["winners"], nlohmann::ordered_json::array({"Red", "Blue"}));
+    EXPECT_EQ(shell::RunReport::Outcome()["winners"], nlohmann::ordered_json::array({"Red", "Blue"}));
+}
+
+// Points count only for a seat in play while the round is on: not during the start signal, not
+// after the clock ran out (a charge still live at the end), never for a seat outside 0-3 or one
+// nobody plays.
+TEST_F(RoundTest, AScoreCountsOnlyForASeatInPlayWhileTheRoundIsOn) {
+    Play(2, 0, 0);
+    harness_.Load("Timed");
+    harness_.StepSeconds(0.6f);
+    EXPECT_FALSE(timed_->AddScore(0, 1)) << "before the start";
+    harness_.StepSeconds(0.7f);
+    struct Case {
+        int seat;
+        int points;
+        bool counts;
+    };
+    const Case cases[] = {{0, 2, true},  {1, -3, true},  {2, 1, false},
+                          {3, 1, false}, {-1, 1, false}, {4, 1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(timed_->AddScore(c.seat, c.points), c.counts) << "seat " << c.seat;
+    }
+    EXPECT_EQ(timed_->Scores(), (std::array<int, 4>{2, -3, 0, 0}));
+    ASSERT_TRUE(harness_.StepUntil([this] { return timed_->IsGameOver; }, 70.0f));
+    EXPECT_FALSE(timed_->AddScore(0, 5)) << "after the end";
+    EXPECT_EQ(timed_->Score(0), 2);
+    EXPECT_EQ(shell::RunReport::Outcome()["scores"], nlohmann::ordered_json::array({2, -3, 0, 0}));
 }
 
 TEST_F(RoundTest, TheClockLosesExactlyTheGameTimeThatPasses) {
@@ -189,7 +219,7 @@ TEST_F(RoundTest, AQuickGameWritesNoPointsButATieWritesZeroEverywhere) {
     harness_.Store().SetInt("RedNewCount", 9);
     harness_.Load("Timed");
     harness_.StepSeconds(1.3f);
-    timed_->ColorCount = {1, 4, 2, 0};
+    timed_->Give({1, 4, 2, 0});
     harness_.StepSeconds(65.0f);
     EXPECT_EQ(Keys()[0], 9) << "a quick game leaves the keys alone";
     EXPECT_TRUE(On("PlayerWin2"));
@@ -307,8 +337,8 @@ TEST(RoundScreens, TheSharedScreensAreWiredIntoTheController) {
     EXPECT_EQ(game->TimerText[0]->GetText(), "65");
     harness.StepSeconds(0.6f);
     EXPECT_TRUE(harness.Find("TimerAnimation") != nullptr);
-    game->ColorCount[1] = 7;
-    game->UpdateScore();
+    harness.StepSeconds(0.7f);
+    game->AddScore(1, 7);
     EXPECT_EQ(game->ColorText[1]->GetText(), "7");
     EXPECT_TRUE(harness.Press("PauseButton"));
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);

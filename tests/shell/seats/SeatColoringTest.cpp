@@ -197,8 +197,8 @@ TEST_F(SeatColoringTest, ABadStoredNumberFallsBackToTheSeatsOwnColour) {
             EXPECT_EQ((*read)(), Entry(2)) << "Blue's first colour";
         }
         EXPECT_EQ(figure->ColorCount, 2) << "the repaired number is what the figure hands on";
-        EXPECT_TRUE(
-            log.Contains("ColorBlue holds " + std::to_string(stored) + ", which is no colour number"));
+        EXPECT_EQ(log.Count("ColorBlue holds " + std::to_string(stored) + ", which is no colour number"), 1)
+            << "four readers, one line";
     }
 }
 

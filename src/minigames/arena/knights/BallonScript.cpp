@@ -58,7 +58,7 @@ void BallonScript::OnObjectSpawn() {
 
 void BallonScript::Show(int seat, engine::Color* into) {
     const int clamped = seat >= 0 && seat < shell::kSeats ? seat : 0;
-    ColorCount = engine::Settings::GetInt("Color" + std::string(shell::kSeatColours[clamped]));
+    ColorCount = engine::Settings::GetInt(shell::SeatKey("Color", clamped));
     GetGameObject().SetLayer(kBalloonLayers[clamped]);
     GetGameObject().SetName(std::string(shell::kSeatFigureNames[clamped]));
     if (shell::ColorManager::Instance.IsValid()) {

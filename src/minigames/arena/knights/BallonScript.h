@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/arena/knights/KnightsTuning.h"
 #include "shell/pools/IPolledObject.h"
 
 namespace minigames {
@@ -19,7 +20,7 @@ class BallonScript : public engine::Component, public shell::IPolledObject {
 public:
     int PlayerNum = 0;
     bool IsRainbow = false;
-    float Speed = 1.2f;
+    float Speed = kKnights.balloonSpeed;
     engine::Ref<engine::SpriteRenderer> MySprite;
     engine::Ref<engine::Animation> Anim;
     glm::vec3 MyDir{1.0f, 0.0f, 0.0f};

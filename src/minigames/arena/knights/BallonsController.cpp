@@ -8,10 +8,6 @@
 
 namespace minigames {
 
-namespace {
-constexpr int kPerColour = 3;
-}  // namespace
-
 glm::vec3 BallonsController::SpawnPosition() const {
     if (SpawnPos.empty()) {
         return GetTransform().Position();
@@ -49,7 +45,7 @@ void BallonsController::FirstSpawn() {
         return;
     }
     for (const char* pool : kBalloonPools) {
-        for (int i = 0; i < kPerColour; ++i) {
+        for (int i = 0; i < kKnights.balloonsPerColour; ++i) {
             pools->SpawnFromPool(pool, SpawnPosition(), GetTransform().Rotation());
         }
     }
@@ -106,7 +102,7 @@ void BallonsController::SetBonus() {
         TimerSource->PlayOneShot(Bonussound);
     }
     IsBonus = true;
-    BonusTimer = kBonusLength;
+    BonusTimer = kKnights.bonusLength;
     for (const engine::Ref<BallonScript>& balloon : Ballons) {
         if (BallonScript* script = balloon.Get()) {
             script->BonusNum = PlayerNum;
@@ -130,7 +126,7 @@ engine::Routine BallonsController::ResetColor() {
                 }
             }
         }
-        co_await engine::WaitForSeconds(kBlinkStep);
+        co_await engine::WaitForSeconds(kKnights.bonusBlinkStep);
     }
     for (const engine::Ref<BallonScript>& balloon : Ballons) {
         if (BallonScript* script = balloon.Get()) {

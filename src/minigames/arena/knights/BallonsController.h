@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "minigames/arena/knights/KnightsTuning.h"
 
 namespace minigames {
 
@@ -23,7 +24,7 @@ public:
     std::vector<engine::Ref<BallonScript>> Ballons;
     bool IsMove = false;
     float BonusWait = 0.0f;
-    float NeetTime = 8.0f;
+    float NeetTime = kKnights.firstBonusWait;
     bool IsSpawnBonus = false;
     int PlayerNum = 0;
     engine::ObjectRef RespawnObject;
@@ -35,9 +36,6 @@ public:
     std::vector<engine::AudioClipPtr> SpawnSound;
     engine::AudioClipPtr Bonussound;
     engine::AudioClipPtr TimerSound;
-
-    static constexpr float kBonusLength = 4.0f;
-    static constexpr float kBlinkStep = 0.15f;
 
     void Update() override;
 

@@ -8,14 +8,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/steering/WanderBehaviour.h"
 #include "minigames/arena/knights/BallonScript.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
 #include "shell/pools/PooledEffect.h"
+#include "shell/seats/BotKit.h"
 #include "shell/seats/CandyTextColor.h"
-#include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
 #include "shell/steering/SteeringBasics.h"
@@ -56,9 +56,7 @@ std::vector<AnimationClip> KnightClips() {
 }  // namespace
 
 GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, BallonsController& balloons) {
-    GameObject* knight = GameObject::Create(std::string(shell::kSeatFigureNames[seat]));
-    knight->SetTag("Player");
-    knight->SetLayer(kKnightLayerBase + seat);
+    GameObject* knight = shell::MakeSeatFigure(seat, kKnightLayerBase + seat);
     auto* body = knight->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
         .mass = 1.0f, .linearDrag = 3.0f, .gravityScale = 0.0f, .freezeRotation = true});
     knight->AddComponent<engine::CircleCollider2D>(engine::CircleColliderDef{.radius = 0.42f});
@@ -74,10 +72,7 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     }
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "Knight", .sortingOrder = 10});
-    auto* colour = knight->AddComponent<shell::PlayerColorCheck>();
-    colour->SR = {sprite};
-    colour->PlayerKey = "Color" + std::string(shell::kSeatColours[seat]);
-    colour->BlackColorCheck = true;
+    shell::DressInSeatColour(*knight, seat, {sprite});
 
     GameObject* lance = GameObject::Create("Lance", knight);
     lance->GetTransform().SetLocalPosition(bot ? glm::vec3(1.0f, -0.24f, 0.0f)
@@ -100,9 +95,8 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     player->BallonsController = &balloons;
     player->PlayerCount = seat;
     player->IsAiPlayer = bot;
-    player->MoveSpeed = 3.6f;
-    player->HorizontalAxys = "Horizontal" + std::to_string(seat + 1);
-    player->VertivcalAxys = "Vertical" + std::to_string(seat + 1);
+    player->HorizontalAxys = shell::HorizontalAxis(seat);
+    player->VertivcalAxys = shell::VerticalAxis(seat);
     player->MyCol = lanceCollider;
     player->Dizzy = dizzy;
     player->rb = body;
@@ -117,24 +111,15 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     player->PopSound = Clips({"pop"});
 
     if (bot) {
-        auto* steering = knight->AddComponent<shell::SteeringBasics>();
-        steering->maxVelocity = 2.6f;
-        steering->Step1 = engine::AudioClips::Get("step_a");
-        steering->Step2 = engine::AudioClips::Get("step_b");
-        knight->AddComponent<engine::WanderBehaviour>();
-        auto* sensor = knight->AddComponent<shell::GameObjectSens>();
-        sensor->checkRadius = 7.0f;
         // Its own colour's balloons, the rainbow balloon and the other knights.
-        sensor->CheckLayers = (1u << kBalloonLayers[seat]) | (1u << kBonusLayer);
-        for (int other = 0; other < shell::kSeats; ++other) {
-            if (other != seat) {
-                sensor->CheckLayers |= 1u << (kKnightLayerBase + other);
-            }
-        }
-        player->SteeringBasics = steering;
-        player->CheckTarget = sensor;
+        const shell::BotKit kit =
+            shell::AddBotKit(*knight, {.maxVelocity = kKnights.botRoamSpeed,
+                                       .checkRadius = kKnights.botSightRadius,
+                                       .checkLayers = (1u << kBalloonLayers[seat]) | (1u << kBonusLayer) |
+                                                      shell::SeatLayers(kKnightLayerBase, seat)});
+        player->SteeringBasics = kit.steering;
+        player->CheckTarget = kit.sensor;
     }
-    knight->SetActive(false);
     return knight;
 }
 
@@ -158,7 +143,7 @@ GameObject* MakeBalloon(int seat) {
     auto* script = balloon->AddComponent<BallonScript>();
     script->PlayerNum = rainbow ? 0 : seat;
     script->IsRainbow = rainbow;
-    script->Speed = rainbow ? 1.6f : 1.1f;
+    script->Speed = rainbow ? kKnights.bonusBalloonSpeed : kKnights.balloonSpeed;
     script->MySprite = sprite;
     script->Anim = animation;
     return balloon;

@@ -53,7 +53,7 @@ void KnightsPlayer::Start() {
 
 void KnightsPlayer::Step(float dt) {
     StepTimer += dt;
-    if (StepTimer >= 0.5f) {
+    if (StepTimer >= kKnights.stepEvery) {
         PlayRandom(Source, StepSound);
         StepTimer = 0.0f;
     }
@@ -76,7 +76,7 @@ void KnightsPlayer::Update() {
     const float dt = engine::Time::DeltaTime();
     const glm::vec2 stick(engine::Input::GetAxis(HorizontalAxys), engine::Input::GetAxis(VertivcalAxys));
     if (!shell::StickHeld(stick)) {
-        if (!IsHit && HitTime > kChargeAfter) {
+        if (!IsHit && HitTime > kKnights.chargeAfter) {
             KnightsHit();
         }
         return;
@@ -142,7 +142,7 @@ void KnightsPlayer::Sensors() {
     }
     const glm::vec3 lance = MyCol.IsValid() ? MyCol->GetTransform().Position() : GetTransform().Position();
     const glm::vec3 at = target->GetTransform().Position();
-    if (glm::length(glm::vec2(at - lance)) <= kBotChargeDistance || IsJump) {
+    if (glm::length(glm::vec2(at - lance)) <= kKnights.botChargeDistance || IsJump) {
         IsJump = true;
         KnightsHit();
         return;
@@ -176,7 +176,8 @@ void KnightsPlayer::KnightsHit() {
     StepTimer = 0.3f;
     if (rb.IsValid()) {
         // People face along their up axis, bots along their right axis.
-        const glm::vec3 facing = IsAiPlayer ? GetTransform().Right() * 350.0f : GetTransform().Up() * 500.0f;
+        const glm::vec3 facing = IsAiPlayer ? GetTransform().Right() * kKnights.botChargeForce
+                                            : GetTransform().Up() * kKnights.personChargeForce;
         rb->AddForce(glm::vec2(facing), engine::ForceMode2D::Force);
     }
     if (Anim.IsValid()) {
@@ -193,7 +194,7 @@ void KnightsPlayer::LanceOff() {
 }
 
 engine::Routine KnightsPlayer::ResetHit() {
-    co_await engine::WaitForSeconds(kChargeLength);
+    co_await engine::WaitForSeconds(kKnights.chargeLength);
     LanceOff();
     if (IsAiPlayer) {
         MoveTimer = 0.0f;
@@ -225,7 +226,7 @@ void KnightsPlayer::ActivateDizzy() {
 }
 
 engine::Routine KnightsPlayer::ResetDizzy() {
-    co_await engine::WaitForSeconds(kDizzyLength);
+    co_await engine::WaitForSeconds(kKnights.dizzyLength);
     IsDizzy = false;
     if (Dizzy.IsValid()) {
         Dizzy->SetActive(false);
@@ -278,28 +279,23 @@ void KnightsPlayer::Pop(engine::GameObject& balloon) {
                                     : nullptr;
     const bool own = balloon.Name() == GetGameObject().Name();
     if (label != nullptr) {
-        if (auto* text = label->GetComponent<engine::TextRenderer>()) {
+        // The text is drawn by the label's child, which rises and fades.
+        if (auto* text = label->GetComponentInChildren<engine::TextRenderer>()) {
             text->SetText(own ? "+1" : "-1");
         }
         if (auto* tint = label->GetComponent<shell::CandyTextColor>()) {
-            // "PlayerRed" -> "ColorRed"
-            tint->ColorName = "Color" + GetGameObject().Name().substr(6);
+            tint->ColorName = "Color" + GetGameObject().Name().substr(6);  // "PlayerRed" -> "ColorRed"
             tint->GetColor();
         }
     }
-    const int seat = PlayerCount >= 0 && PlayerCount < 4 ? PlayerCount : 0;
-    if (own) {
-        Controller->ColorCount[seat] += 1;
-        Controller->UpdateScore();
-        if (PlayerNumers == 1 && !IsAiPlayer && engine::Settings::GetInt("Achive33") == 0) {
-            ++KnightCount;
-            if (KnightCount >= kAchievementBalloons) {
-                shell::AchievUnlock::Unlock(kAchievement);
-            }
+    if (!Controller->AddScore(PlayerCount, own ? 1 : -1)) {
+        return;  // the round is over: a pop no longer counts
+    }
+    if (own && PlayerNumers == 1 && !IsAiPlayer && engine::Settings::GetInt("Achive33") == 0) {
+        ++KnightCount;
+        if (KnightCount >= kKnights.achievementBalloons) {
+            shell::AchievUnlock::Unlock(kAchievement);
         }
-    } else {
-        Controller->ColorCount[seat] -= 1;
-        Controller->UpdateScore();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "minigames/arena/knights/KnightsTuning.h"
 
 namespace shell {
 class GameObjectSens;
@@ -33,7 +34,7 @@ public:
     engine::Ref<minigames::BallonsController> BallonsController;
     int PlayerCount = 0;
     bool IsAiPlayer = false;
-    float MoveSpeed = 3.5f;
+    float MoveSpeed = kKnights.walkSpeed;
     std::string HorizontalAxys;
     std::string VertivcalAxys;
     engine::Ref<engine::Collider2D> MyCol;
@@ -64,12 +65,7 @@ public:
     int KnightCount = 0;
     engine::Ref<shell::ObjectPoller> objectPooler;
 
-    static constexpr float kChargeAfter = 0.15f;
-    static constexpr float kChargeLength = 0.2f;
-    static constexpr float kDizzyLength = 2.5f;
-    static constexpr float kBotChargeDistance = 0.4f;
     static constexpr int kAchievement = 33;
-    static constexpr int kAchievementBalloons = 30;
 
     void Start() override;
     void Update() override;

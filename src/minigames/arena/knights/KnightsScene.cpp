@@ -5,16 +5,12 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsFigures.h"
 #include "minigames/arena/knights/KnightsGameController.h"
-#include "minigames/common/EndOfRound.h"
-#include "shell/pools/ObjectPoller.h"
-#include "shell/round/RoundScreens.h"
+#include "minigames/common/RoundScene.h"
 #include "shell/seats/Seats.h"
-#include "shell/ui/UiKit.h"
 
 namespace minigames {
 
@@ -75,59 +71,46 @@ void Place(GameObject* knight, int seat, bool bot) {
     knight->GetTransform().SetEulerAngles({0.0f, 0.0f, facing});
 }
 
-engine::Template Pooled(const char* name, std::function<GameObject*()> build) {
-    return {name, std::move(build)};
-}
-
 }  // namespace
 
+WorldRect KnightsGround() {
+    return {-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight};
+}
+
 void BuildKnightsScene() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->GetTransform().SetPosition({0.0f, 0.3f, -10.0f});
-    camera->AddComponent<engine::Camera>(
-        engine::CameraDef{.orthographicSize = 5.6f, .background = engine::Color::FromBytes(88, 150, 70)});
-    camera->AddComponent<engine::AudioSource>();
-    auto* controller = camera->AddComponent<KnightsGameController>();
-    auto* balloons = camera->AddComponent<BallonsController>();
-    auto* pools = camera->AddComponent<shell::ObjectPoller>();
-    controller->BallonsController = balloons;
-    controller->SoundGo = engine::AudioClips::Get("go");
-    controller->WinSound = engine::AudioClips::Get("fanfare");
-    controller->ButtonSound = engine::AudioClips::Get("click");
+    auto scene = BeginRoundScene<KnightsGameController>(
+        {.cameraPosition = {0.0f, 0.3f, -10.0f},
+         .camera = {.orthographicSize = 5.6f, .background = engine::Color::FromBytes(88, 150, 70)}});
+    KnightsGameController& controller = *scene.controller;
+    auto* balloons = scene.camera->AddComponent<BallonsController>();
+    controller.BallonsController = balloons;
 
     balloons->SpawnPos = SpawnPoints();
-    balloons->Source = camera->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.6f});
-    balloons->TimerSource = camera->AddComponent<engine::AudioSource>();
+    balloons->Source =
+        scene.camera->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.6f});
+    balloons->TimerSource = scene.camera->AddComponent<engine::AudioSource>();
     balloons->SpawnSound = {engine::AudioClips::Get("open"), engine::AudioClips::Get("tick")};
     balloons->Bonussound = engine::AudioClips::Get("powerup");
     balloons->TimerSound = engine::AudioClips::Get("beep");
 
     for (int seat = 0; seat < shell::kSeats; ++seat) {
-        pools->pools.push_back(
-            {kBalloonPools[seat], Pooled(kBalloonPools[seat], [seat] { return MakeBalloon(seat); }), 3});
+        AddPool(
+            *scene.pools, kBalloonPools[seat], [seat] { return MakeBalloon(seat); },
+            kKnights.balloonsPerColour);
     }
-    pools->pools.push_back({"BalloonBonus", Pooled("BalloonBonus", [] { return MakeBalloon(-1); }), 1});
-    pools->pools.push_back({"Smoke", Pooled("Smoke", MakeSmoke), 6});
-    pools->pools.push_back({"Text", Pooled("Text", MakeScoreLabel), 6});
+    AddPool(
+        *scene.pools, "BalloonBonus", [] { return MakeBalloon(-1); }, 1);
+    AddPool(*scene.pools, "Smoke", MakeSmoke, 6);
+    AddPool(*scene.pools, "Text", MakeScoreLabel, 6);
 
     BuildArena();
 
-    for (int seat = 0; seat < shell::kSeats; ++seat) {
-        GameObject* human = MakeKnight(seat, false, *controller, *balloons);
-        Place(human, seat, false);
-        controller->Player[seat] = human;
-        if (seat > 0) {
-            GameObject* bot = MakeKnight(seat, true, *controller, *balloons);
-            Place(bot, seat, true);
-            controller->AiPlayer[seat - 1] = bot;
-        }
-    }
-
-    // The displays: scores, clock, the start signal, the end panels, pause and the sticks.
-    const shell::RoundScreens screens = shell::BuildRoundScreens(
-        *controller, shell::RoundScreensDef{.titleKey = "KnightsTitle", .hintKey = "KnightsHint"});
-    AddEndOfRound(*controller, screens.canvas);
+    AddSeatFigures(controller, [&](int seat, bool bot) {
+        GameObject* knight = MakeKnight(seat, bot, controller, *balloons);
+        Place(knight, seat, bot);
+        return knight;
+    });
+    FinishRoundScene(controller, {.titleKey = "KnightsTitle", .hintKey = "KnightsHint"});
 }
 
 }  // namespace minigames

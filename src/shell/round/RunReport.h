@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace shell {
 
-// What a run achieved, for the headless runner's output: game code states a round's outcome
-// (winners, points, coins) when the round ends. The last outcome stated wins.
+// What a run achieved, for the headless runner's output: a round states its outcome (winners,
+// points, scores) when it ends and the end panel adds the coins it paid. The last outcome stated
+// wins. Each engine has its own: an outcome written under an earlier engine reads as null.
 class RunReport {
 public:
     static void SetOutcome(nlohmann::ordered_json outcome);
@@ -14,4 +17,4 @@ public:
     static void AddToOutcome(const std::string& key, nlohmann::ordered_json value);
 };
 
-}  // namespace engine
+}  // namespace shell

@@ -1,0 +1,14 @@
+#include "app/GameList.h"
+
+#include "minigames/arena/knights/KnightsGame.h"
+
+namespace app {
+
+const std::vector<const minigames::MiniGame*>& BuiltGames() {
+    static const std::vector<const minigames::MiniGame*> games{
+        &minigames::KnightsGame(),
+    };
+    return games;
+}
+
+}  // namespace app
