@@ -4,6 +4,7 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "shell/menu/MenuSprites.h"
 #include "shell/ui/ShellSprites.h"
@@ -16,6 +17,7 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterShellSprites(render.Sprites());
     progression::RegisterProgressionSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
+    modes::RegisterStandingsSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

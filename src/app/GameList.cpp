@@ -1,12 +1,16 @@
 #include "app/GameList.h"
 
+#include "minigames/arena/basketball/BasketballGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
+#include "minigames/arena/soccer/SoccerGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
+        &minigames::SoccerGame(),
+        &minigames::BasketballGame(),
     };
     return games;
 }

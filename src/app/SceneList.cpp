@@ -6,6 +6,7 @@
 #include "app/PersistentServices.h"
 #include "engine/platform/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
+#include "modes/tournament/TournamentScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
@@ -28,7 +29,7 @@ constexpr SceneSlot kScenes[] = {
     {"Intro", BuildIntroScene},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
-    {"TournamentScene", nullptr},
+    {"TournamentScene", modes::BuildTournamentScene},
     {"BoardGame", nullptr},
     {"BoardGame2", nullptr},
     // Arena and ball games.

@@ -128,6 +128,24 @@ GameObject* StartSignal(GameObject* canvas, const RoundScreensDef& def) {
     return signal;
 }
 
+// The first play's panel: the game's name, how it is played, and the button that starts it.
+GameObject* Tutorial(GameObject* canvas, RoundController& controller, const RoundScreensDef& def) {
+    GameObject* panel = ui::MakeGroup(canvas, "TutorialPanel", ui::Fill());
+    ui::MakeImage(panel, "Shade", ui::Fill(), Palette::Shade);
+    GameObject* card =
+        &ui::MakeImage(panel, "Card", ui::Centered({0, 0}, {1300, 760}), Palette::Card)->GetGameObject();
+    if (!def.titleKey.empty()) {
+        ui::MakeLocalText(card, "Title", ui::At({0.5f, 1}, {0, -90}, {1200, 120}), def.titleKey, 88.0f,
+                          Palette::Ink, engine::TextAnchor::MiddleCenter, true);
+    }
+    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f,
+                      Palette::Ink, engine::TextAnchor::MiddleCenter);
+    ui::MakeButton(card, "TutorialButton", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
+                   "ButtonPlay", [&controller] { controller.CloseTutorial(); });
+    panel->SetActive(false);
+    return panel;
+}
+
 GameObject* Stick(GameObject* canvas, int seat) {
     GameObject* stick = &ui::MakeImage(canvas, "Stick" + std::to_string(seat + 1),
                                        ui::At(kCorner[seat], Inward(seat, {220, 270}), {300, 300}),
@@ -184,7 +202,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     if (def.timed || def.teams) {
         engine::Image* clock =
             ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
-        engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f,
+        auto* clocked = dynamic_cast<ClockedRound*>(&controller);
+        const std::string length = clocked != nullptr ? std::to_string(static_cast<int>(clocked->time)) : "0";
+        engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), length, 76.0f,
                                           Palette::White, engine::TextAnchor::MiddleCenter, true);
         screens.timerTexts.emplace_back(time);
     }
@@ -196,6 +216,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
+    if (!def.tutorialTextKey.empty()) {
+        controller.TutorialPanel = Tutorial(canvas, controller, def);
+    }
     screens.pause->IsTournament = def.tournamentPause;
     if (auto* clocked = dynamic_cast<ClockedRound*>(&controller)) {
         clocked->TimerText = screens.timerTexts;
