@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/GameContent.h"
+#include "app/PersistentServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Log.h"
-#include "shell/intro/IntroScene.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
 
@@ -34,7 +34,7 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
     app::RegisterGameContent(engine);
     engine::Settings::SetInt("PlayerNumers", players);
     engine::Settings::SetInt("NeedBot", 1);
-    engine::BuildBatch([] { shell::BuildPersistentServices(); });
+    engine::BuildBatch([] { app::BuildPersistentServices(); });
     engine.LoadNow(scene);
     while (engine.GetTime().time < maxSeconds && shell::RunReport::Outcome().is_null()) {
         engine.RunFrame(1.0f / 60.0f);

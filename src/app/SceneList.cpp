@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "app/GameList.h"
-#include "engine/core/Assert.h"
+#include "app/PersistentServices.h"
+#include "engine/platform/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
 #include "progression/shop/MenuShop.h"
-#include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
 
@@ -27,7 +27,7 @@ struct SceneSlot {
 // In build order: the intro and the menu, the scenes the tournaments and the board game go
 // through, then the mini-games group by group, each in the order of its games.
 constexpr SceneSlot kScenes[] = {
-    {"Intro", shell::BuildIntroScene},
+    {"Intro", BuildIntroScene},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", modes::BuildTournamentScene},

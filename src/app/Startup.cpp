@@ -4,12 +4,12 @@
 #include <random>
 
 #include "app/GameContent.h"
+#include "app/PersistentServices.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "shell/backup/GameData.h"
-#include "shell/intro/IntroScene.h"
 
 namespace app {
 
@@ -97,7 +97,7 @@ void LoadFirstScene(engine::Engine& engine, const RunOptions& options) {
     const engine::SceneEntry* entry =
         options.scene ? engine.Scenes().Find(*options.scene) : engine.Scenes().Find(0);
     if (entry != nullptr && entry->buildIndex != 0) {
-        engine::BuildBatch([] { shell::BuildPersistentServices(); });
+        engine::BuildBatch([] { BuildPersistentServices(); });
         if (!engine::Settings::HasKey("ColorRed")) {
             shell::GameData::WriteFirstStartDefaults();
         }

@@ -6,11 +6,11 @@
 
 #include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
+#include "app/PersistentServices.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputSystem.h"
 #include "shell/config/GameConfig.h"
-#include "shell/intro/IntroScene.h"
 #include "shell/keys/SettingsKeys.h"
 
 namespace testsupport {
@@ -70,7 +70,7 @@ void SceneHarness::AddPersistentServices() {
         Store().SetInt(std::string("Color") + seats[seat], seat + 1);
         Store().SetString(std::string("NameColor") + seats[seat], "Player " + std::to_string(seat + 1));
     }
-    engine::BuildBatch([] { shell::BuildPersistentServices(); });
+    engine::BuildBatch([] { app::BuildPersistentServices(); });
 }
 
 void SceneHarness::Load(std::string_view sceneName) {

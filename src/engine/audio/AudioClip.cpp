@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

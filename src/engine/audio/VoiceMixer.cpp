@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

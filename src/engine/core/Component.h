@@ -7,10 +7,10 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Objects.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

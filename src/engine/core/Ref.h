@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/SceneRegistry.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Collision2D.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

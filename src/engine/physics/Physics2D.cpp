@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/detail/Queries2D.h"
 #include "engine/physics/detail/Records.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

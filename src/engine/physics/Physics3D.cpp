@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/physics/detail/PhysicsWorld3D.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

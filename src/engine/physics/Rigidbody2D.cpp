@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/detail/DefCheck.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/detail/PlanarPose.h"
 #include "engine/physics/detail/Records.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

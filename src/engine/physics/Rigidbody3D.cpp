@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Assert.h"
 #include "engine/physics/detail/DefCheck.h"
 #include "engine/physics/detail/PhysicsWorld3D.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

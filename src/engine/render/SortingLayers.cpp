@@ -1,6 +1,6 @@
 #include "engine/render/SortingLayers.h"
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/DebugShapes.h"
+#include "engine/core/DebugShapes.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdl/FontLibrary.h"
@@ -267,7 +267,8 @@ void FrameDrawer::DrawOverlay(const std::vector<DebugShape>& shapes, const std::
         }
         stroke_.Clear();
         Stroker::Stroke(points_, std::span<const float>(&lineWidth, 1), closed, stroke_);
-        const SDL_Color color = ToSdlColor(shape.color);
+        const SDL_Color color =
+            ToSdlColor(shape.role == DebugShape::Role::Trigger ? kTriggerColor : kColliderColor);
         batch_.Use({});
         const uint32_t first = batch_.VertexCount();
         for (const glm::vec2& p : stroke_.positions) {

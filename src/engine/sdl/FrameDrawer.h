@@ -39,6 +39,10 @@ struct OverlayLabel {
 // buffers are kept from frame to frame, so a steady scene allocates nothing.
 class FrameDrawer {
 public:
+    // The debug overlay's outlines.
+    static constexpr Color kColliderColor{0.3f, 1.0f, 0.4f, 1.0f};
+    static constexpr Color kTriggerColor{1.0f, 0.85f, 0.2f, 1.0f};
+
     FrameDrawer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, bool software);
 
     void Draw(const RenderList& world, const UiList& ui, const SpriteLibrary& sprites, const Letterbox& box);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/core/DebugShapes.h"
 #include "engine/core/DisplaySettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/platform/Log.h"
-#include "engine/render/DebugShapes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/FontLibrary.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "modes/tournament/PickedGames.h"
+#include "shell/menu/MenuPicker.h"
 
 namespace modes {
 
@@ -11,7 +12,7 @@ namespace modes {
 // per press of a game button, or let the random button draw them all. Once the last is in it
 // stores the scenes from the second on under "Level2name" ..., marks a big tournament
 // ("IsBigTournament" = 1, "IsCups" = 1) and loads the first game a tenth of a second later.
-class BigTournament : public GamePicker {
+class BigTournament : public GamePicker, public shell::MenuPicker {
 public:
     static constexpr int kMaxGames = 9;
 
@@ -26,6 +27,8 @@ public:
     int Capacity() const override { return IsValidCount(BigGamesCount) ? BigGamesCount : 0; }
     // While a draw runs the game, clear and random buttons wait for it.
     bool Busy() const override;
+    // Backing out of the menu screen forgets the games picked so far.
+    void DropPicks() override { GameCount = 0; }
 
     // The random button: hands the whole list to the draw group of the chosen count.
     void Random();

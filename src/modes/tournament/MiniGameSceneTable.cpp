@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Assert.h"
 
 namespace modes {
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Assert.h"
 #include "modes/tournament/BigTournament.h"
 #include "modes/tournament/CaseScript.h"
 #include "modes/tournament/MiniGameSceneTable.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 #include "progression/ads/LocalVideoProvider.h"
 #include "shell/config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "progression/ads/ScriptedVideoProvider.h"
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace progression {
 

@@ -1,8 +1,8 @@
 #include "shell/achievements/AchievUnlock.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Assert.h"
 #include "shell/achievements/AchievementBanners.h"
 
 namespace shell {

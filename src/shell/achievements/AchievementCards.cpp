@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 #include "shell/achievements/AchievUnlock.h"
 
 namespace shell {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Assert.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 

@@ -3,8 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
-#include "progression/ads/AdManager.h"
-#include "progression/time/WorldTimeAPI.h"
 #include "shell/achievements/AchievUnlock.h"
 #include "shell/backup/GameData.h"
 #include "shell/intro/Intro.h"
@@ -33,7 +31,6 @@ void BuildPersistentServices() {
     GameObject::Create("OptionsIntro")->AddComponent<OptionsIntro>();
     GameObject::Create("AchievUnlock")->AddComponent<AchievUnlock>();
     GameObject::Create("ColorManager")->AddComponent<ColorManager>();
-    GameObject::Create("WorldTimeAPI")->AddComponent<progression::WorldTimeAPI>();
 }
 
 namespace {
@@ -80,8 +77,11 @@ void BuildLogo(GameObject* panel, IntroLanguage& language) {
 
 }  // namespace
 
-void BuildIntroScene() {
+void BuildIntroScene(const IntroServices& services) {
     BuildPersistentServices();
+    if (services.persistent) {
+        services.persistent();
+    }
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -95,9 +95,7 @@ void BuildIntroScene() {
     GameObject* clicks = GameObject::Create("Clicks", audio);
     auto* clickSource = clicks->AddComponent<engine::AudioSource>();
 
-    GameObject* adManager = GameObject::Create("AdManager");
-    adManager->AddComponent<progression::AdManager>();
-    adManager->SetActive(false);
+    GameObject* adManager = services.adverts ? services.adverts() : nullptr;
 
     GameObject* canvas = ui::MakeCanvas("IntroCanvas");
     ui::MakeImage(canvas, "Background", ui::Fill(), Palette::Background, "");

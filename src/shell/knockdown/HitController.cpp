@@ -1,6 +1,6 @@
 #include "shell/knockdown/HitController.h"
 
-#include "modes/board/BoardPlayer.h"
+#include "shell/knockdown/RespawnHealth.h"
 
 namespace shell {
 
@@ -103,8 +103,8 @@ void HitController::RespawnPlayer() {
         return;
     }
     player->SetActive(true);
-    // The one call from the shared machinery into a mode: the pawn's own health restore.
-    if (auto* pawn = player->GetComponent<modes::BoardPlayer>()) {
+    // The board pawn restores its own health.
+    if (auto* pawn = player->GetComponent<RespawnHealth>()) {
         pawn->RestoreHealth();
     }
 }

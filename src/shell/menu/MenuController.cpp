@@ -1,9 +1,9 @@
 #include "shell/menu/MenuController.h"
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Assert.h"
 #include "shell/achievements/CheckForAchieves.h"
 #include "shell/backup/GameData.h"
 

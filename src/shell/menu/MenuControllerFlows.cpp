@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
-#include "modes/tournament/BigTournament.h"
 #include "shell/menu/MenuController.h"
+#include "shell/menu/MenuPicker.h"
 
 // The seat, bot, board-game and tournament flows of the menu, and its game and map buttons.
 namespace shell {
@@ -180,8 +180,8 @@ void MenuController::BackToTournaments() {
     ShowScreen(Screen(kTournamentKinds));
     HideScreen(BigTournamentCamera);
     if (BigTournamentCamera.IsValid()) {
-        if (auto* picker = BigTournamentCamera->GetComponent<modes::BigTournament>()) {
-            picker->GameCount = 0;
+        if (auto* picker = BigTournamentCamera->GetComponent<MenuPicker>()) {
+            picker->DropPicks();
         }
     }
 }

@@ -138,8 +138,8 @@ GameObject* Tutorial(GameObject* canvas, RoundController& controller, const Roun
         ui::MakeLocalText(card, "Title", ui::At({0.5f, 1}, {0, -90}, {1200, 120}), def.titleKey, 88.0f,
                           Palette::Ink, engine::TextAnchor::MiddleCenter, true);
     }
-    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f, Palette::Ink,
-                      engine::TextAnchor::MiddleCenter);
+    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f,
+                      Palette::Ink, engine::TextAnchor::MiddleCenter);
     ui::MakeButton(card, "TutorialButton", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
                    "ButtonPlay", [&controller] { controller.CloseTutorial(); });
     panel->SetActive(false);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 #include "engine/render/SpriteLibrary.h"
 

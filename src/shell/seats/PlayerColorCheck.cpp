@@ -1,7 +1,7 @@
 #include "shell/seats/PlayerColorCheck.h"
 
 #include "engine/core/Services.h"
-#include "modes/board/BoardPlayer.h"
+#include "shell/seats/ColorCountReceiver.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
 #include "shell/ui/PlainText.h"
@@ -46,10 +46,10 @@ void PlayerColorCheck::GetColor() {
     }
     Apply();
     if (IsBoardGame) {
-        auto* pawn = GetComponent<modes::BoardPlayer>();
+        auto* pawn = GetComponent<ColorCountReceiver>();
         ENGINE_ASSERT(pawn != nullptr,
                       "PlayerColorCheck on " + Name() + " is set for the board but has no pawn");
-        pawn->ColorCount = ColorCount;
+        pawn->ReceiveColorCount(ColorCount);
     }
     if (IsPlayerWin) {
         if (engine::Text* first = TextName1.Get()) {

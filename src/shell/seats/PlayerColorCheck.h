@@ -22,7 +22,7 @@ public:
     bool IsRythmGame = false;    // black becomes grey 135
     bool IsLeaderBoard = false;  // the owner sets ColorCount and calls GetColorLeaderBoard
     bool BlackColorCheck = false;
-    bool IsBoardGame = false;  // also hands the number to the board pawn on this object
+    bool IsBoardGame = false;  // also hands the number to the ColorCountReceiver (pawn) on this object
     bool IsUI = false;         // targets: Img
     bool IsAnima = false;      // targets: SmI
     bool isText = false;       // target: the UI text on this object

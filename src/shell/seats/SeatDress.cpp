@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Assert.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/effects/PlayerParticlesEffect.h"
 #include "shell/effects/SeatEffects.h"

@@ -5,13 +5,14 @@
 #include "PngReader.h"
 #include "WindowFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DebugShapes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/render/DebugShapes.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TintGroup.h"
+#include "engine/sdl/FrameDrawer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -152,12 +153,18 @@ TEST_F(WindowDrawingTest, TheUiDrawsOverTheWorldWithFillsClipsAndPressedLooks) {
 
 TEST_F(WindowDrawingTest, TheDebugOverlayDrawsProvidedShapesAndComesAndGoesWithF3) {
     DebugShapes::Get().AddProvider([](std::vector<DebugShape>& out) {
+        out.push_back(
+            DebugShape{.kind = DebugShape::Kind::Polygon, .points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
         out.push_back(DebugShape{.kind = DebugShape::Kind::Polygon,
-                                 .points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}},
-                                 .color = Color::FromBytes(0, 255, 0)});
+                                 .points = {{2, -0.5f}, {3, -0.5f}, {3, 0.5f}, {2, 0.5f}},
+                                 .role = DebugShape::Role::Trigger});
     });
-    const glm::ivec2 edge = Pixel({1, 0});
-    EXPECT_EQ(Shot().Pixel(edge.x, edge.y), kBackgroundBytes);
+    auto bytes = [](Color color) {
+        return glm::u8vec3(color.RedByte(), color.GreenByte(), color.BlueByte());
+    };
+    const glm::ivec2 collider = Pixel({1, 0});
+    const glm::ivec2 trigger = Pixel({3, 0});
+    EXPECT_EQ(Shot().Pixel(collider.x, collider.y), kBackgroundBytes);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.scancode = SDL_SCANCODE_F3;
@@ -165,10 +172,11 @@ TEST_F(WindowDrawingTest, TheDebugOverlayDrawsProvidedShapesAndComesAndGoesWithF
     Frames(1);
     EXPECT_TRUE(window_->OverlayVisible());
     const FrameCapture& shot = Shot();
-    EXPECT_EQ(shot.Pixel(edge.x, edge.y), kGreen);
+    EXPECT_EQ(shot.Pixel(collider.x, collider.y), bytes(FrameDrawer::kColliderColor));
+    EXPECT_EQ(shot.Pixel(trigger.x, trigger.y), bytes(FrameDrawer::kTriggerColor));
     EXPECT_EQ(At(shot, {0, 0}), kBackgroundBytes) << "an outline, not a fill";
     window_->SetOverlayVisible(false);
-    EXPECT_EQ(Shot().Pixel(edge.x, edge.y), kBackgroundBytes);
+    EXPECT_EQ(Shot().Pixel(collider.x, collider.y), kBackgroundBytes);
 }
 
 TEST_F(WindowDrawingTest, ACapturedFrameSavesAsAPngOfTheSamePixels) {

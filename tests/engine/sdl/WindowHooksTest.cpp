@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/CoreFixture.h"
+#include "engine/core/DebugShapes.h"
 #include "engine/core/DisplaySettings.h"
 #include "engine/input/SeatKeys.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/platform/Log.h"
-#include "engine/render/DebugShapes.h"
 
 namespace engine::testing {
 namespace {
@@ -94,11 +94,10 @@ TEST_F(WindowHooksTest, DebugShapesComeFromTheProvidersAskedEachTime) {
     int asked = 0;
     const int colliders = DebugShapes::Get().AddProvider([&](std::vector<DebugShape>& out) {
         ++asked;
-        out.push_back(
-            {.kind = DebugShape::Kind::Circle, .radius = 1.0f, .color = DebugShapes::kColliderColor});
+        out.push_back({.kind = DebugShape::Kind::Circle, .radius = 1.0f});
     });
     DebugShapes::Get().AddProvider([](std::vector<DebugShape>& out) {
-        out.push_back({.points = {{0, 0}, {1, 0}, {0, 1}}, .color = DebugShapes::kTriggerColor});
+        out.push_back({.points = {{0, 0}, {1, 0}, {0, 1}}, .role = DebugShape::Role::Trigger});
     });
     ASSERT_EQ(DebugShapes::Get().Collect().size(), 2u);
     EXPECT_EQ(DebugShapes::Get().Collect()[0].kind, DebugShape::Kind::Circle);

@@ -5,6 +5,7 @@
 #include "../ads/AdServiceFixture.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/PersistentServices.h"
 #include "app/Startup.h"
 #include "engine/core/Services.h"
 #include "engine/platform/DataFolder.h"
@@ -12,7 +13,6 @@
 #include "progression/endpanel/EndPanel.h"
 #include "progression/endpanel/GameEndButtons.h"
 #include "shell/backup/SaveObject.h"
-#include "shell/intro/IntroScene.h"
 #include "shell/ui/UiKit.h"
 #include "support/TempFolder.h"
 
@@ -63,7 +63,7 @@ protected:
         EXPECT_FALSE(app::PrepareEngine(*engine_, options).has_value());
         engine::SceneRegistry& scenes = engine_->Scenes();
         scenes.Clear();
-        scenes.Register(0, "Intro", shell::BuildIntroScene);
+        scenes.Register(0, "Intro", app::BuildIntroScene);
         scenes.Register(1, "Menu", [] { engine::SceneManager::LoadScene("StandInRound"); });
         scenes.Register(2, "StandInRound", BuildStandInRound);
         scenes.Register(3, "TournamentScene", [] { engine::GameObject::Create("Standings"); });

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/synth/Synth.h"
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace engine::synth {
 

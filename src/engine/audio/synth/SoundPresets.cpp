@@ -1,7 +1,7 @@
 #include "engine/audio/synth/Presets.h"
 #include "engine/audio/synth/Synth.h"
 #include "engine/audio/synth/ToneShapes.h"
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 namespace engine::synth {
 

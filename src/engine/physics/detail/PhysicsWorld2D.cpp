@@ -1,8 +1,6 @@
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
-#include "engine/render/DebugShapes.h"
-
-#include "engine/core/Assert.h"
+#include "engine/core/DebugShapes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +9,7 @@
 #include "engine/physics/detail/PlanarPose.h"
 #include "engine/physics/detail/Records.h"
 #include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/platform/Assert.h"
 #include "engine/platform/Log.h"
 
 namespace engine::physics2d {
@@ -64,7 +63,7 @@ void PhysicsWorld2D::AddDebugShapes(std::vector<DebugShape>& shapes) const {
         for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr;
              fixture = fixture->GetNext()) {
             DebugShape shape;
-            shape.color = fixture->IsSensor() ? DebugShapes::kTriggerColor : DebugShapes::kColliderColor;
+            shape.role = fixture->IsSensor() ? DebugShape::Role::Trigger : DebugShape::Role::Collider;
             const b2Shape* geometry = fixture->GetShape();
             auto world = [&pose](const b2Vec2& local) {
                 const b2Vec2 p = b2Mul(pose, local);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider3D.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/CollisionListener3D.h"
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/physics/detail/PlacedList.h"
+#include "engine/platform/Assert.h"
 
 namespace engine::physics3d {
 

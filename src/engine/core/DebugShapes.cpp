@@ -1,9 +1,9 @@
-#include "engine/render/DebugShapes.h"
+#include "engine/core/DebugShapes.h"
 
 #include <memory>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
 

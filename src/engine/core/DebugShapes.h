@@ -6,28 +6,27 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 
-// An outline the debug overlay draws in world units: a collider, a trigger, a path.
+// An outline the debug overlay draws in world units. It says what the outline is; the overlay
+// picks the colour for each role.
 struct DebugShape {
     enum class Kind { Circle, Polygon, Polyline };
+    enum class Role { Collider, Trigger };
     Kind kind = Kind::Polygon;
     glm::vec2 center{0.0f};  // circles
     float radius = 0.0f;     // circles
     std::vector<glm::vec2> points{};
-    Color color = Color::White();
+    Role role = Role::Collider;
 };
 
 // What the debug overlay (F3) draws besides object names: systems that have shapes to show (the
 // physics module's colliders and triggers) add a provider, asked only while the overlay is shown.
+// It lives in core so that a module offers its shapes without knowing who draws them.
 // Reached through DebugShapes::Get().
 class DebugShapes final : public EngineSystem {
 public:
-    static constexpr Color kColliderColor{0.3f, 1.0f, 0.4f, 1.0f};
-    static constexpr Color kTriggerColor{1.0f, 0.85f, 0.2f, 1.0f};
-
     using Provider = std::function<void(std::vector<DebugShape>& out)>;
 
     static DebugShapes& Get();

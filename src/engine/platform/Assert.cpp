@@ -1,4 +1,4 @@
-#include "engine/core/Assert.h"
+#include "engine/platform/Assert.h"
 
 #include <cstdlib>
 #include <string>
