@@ -1,5 +1,6 @@
 #include "support/RoundFixture.h"
 
+#include "shell/round/RoundTutorial.h"
 #include "shell/round/RunReport.h"
 #include "shell/seats/Seats.h"
 
@@ -12,13 +13,25 @@ void RoundFixture::LoadRound(const std::string& scene, const Seats& seats) {
     harness_->Store().SetInt("PlayerNumers", seats.players);
     harness_->Store().SetInt("NeedBot", seats.needBot);
     harness_->Store().SetInt("IsCups", seats.cups);
+    for (const auto& [key, value] : seats.settings) {
+        harness_->Store().SetInt(key, value);
+    }
     harness_->AddPersistentServices();
     harness_->Load(scene);
 }
 
 bool RoundFixture::StartRound(const std::string& scene, const Seats& seats) {
     LoadRound(scene, seats);
-    return harness_->StepUntil([this] { return Round().IsStart; }, 5.0f);
+    // A first play's how-to panel is closed the way a player would.
+    return harness_->StepUntil(
+        [this] {
+            if (auto* tutorial = Round().GetComponent<shell::RoundTutorial>();
+                tutorial && tutorial->IsTutorial) {
+                tutorial->CloseTutorial();
+            }
+            return Round().IsStart;
+        },
+        5.0f);
 }
 
 shell::RoundController& RoundFixture::Round() const {

@@ -6,6 +6,8 @@
 #include "engine/ui/OnScreenStickKnob.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
+#include "shell/round/EndingCanvas.h"
+#include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RoundController.h"
 #include "shell/round/TimedScoreRound.h"
 #include "shell/seats/PlayerColorCheck.h"
@@ -154,6 +156,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
+    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller)) {
+        BuildEndingCanvas(canvas, *survivor);
+    }
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
     screens.pause->IsTournament = def.tournamentPause;
