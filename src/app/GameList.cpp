@@ -2,6 +2,7 @@
 
 #include "minigames/arena/hammer/HammerGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
+#include "minigames/arena/snowball/SnowBallGame.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
         &minigames::HammerGame(),
+        &minigames::SnowBallGame(),
     };
     return games;
 }
