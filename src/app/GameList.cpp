@@ -3,6 +3,7 @@
 #include "minigames/arena/hammer/HammerGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/arena/snowball/SnowBallGame.h"
+#include "minigames/arena/sumo/SumoGame.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::KnightsGame(),
         &minigames::HammerGame(),
         &minigames::SnowBallGame(),
+        &minigames::SumoGame(),
     };
     return games;
 }

@@ -28,21 +28,24 @@ shell::ObjectPoller* SetUpRound(shell::RoundController& controller, const RoundS
     controller.ButtonSound = engine::AudioClips::Get("click");
     if (!def.music.empty()) {
         GameObject* music = GameObject::Create("BGMusic");
-        music->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.clip = engine::AudioClips::Get(def.music),
-                                                                        .volume = def.musicVolume,
-                                                                        .loop = true,
-                                                                        .playOnAwake = true,
-                                                                        .group = engine::AudioGroup::Music});
+        music->AddComponent<engine::AudioSource>(
+            engine::AudioSourceDef{.clip = engine::AudioClips::Get(def.music),
+                                   .volume = def.musicVolume,
+                                   .loop = true,
+                                   .playOnAwake = true,
+                                   .group = engine::AudioGroup::Music});
         controller.BGMusic = music;
     }
     return controller.GetGameObject().AddComponent<shell::ObjectPoller>();
 }
 
-void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<GameObject*()> build, int size) {
+void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<GameObject*()> build,
+             int size) {
     pools.pools.push_back({tag, engine::Template{tag, std::move(build)}, size});
 }
 
-void AddSeatFigures(shell::RoundController& controller, const std::function<GameObject*(int seat, bool bot)>& build) {
+void AddSeatFigures(shell::RoundController& controller,
+                    const std::function<GameObject*(int seat, bool bot)>& build) {
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         GameObject* person = build(seat, false);
         person->SetActive(false);
