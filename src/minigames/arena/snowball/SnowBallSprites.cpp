@@ -23,14 +23,18 @@ void RegisterSnowBallSprites(engine::SpriteLibrary& sprites) {
     // bobble hat and two mittens.
     sprites.Register(
         "SnowFigure",
-        Drawing{{Shape::Ellipse({0.0f, -0.04f}, {0.84f, 0.74f}, Color::White()).WithOutline(kInk, 0.05f),
-                 Shape::Circle({0.33f, 0.14f}, 0.11f, Color::White()).WithOutline(kInk, 0.03f),
-                 Shape::Circle({-0.33f, 0.14f}, 0.11f, Color::White()).WithOutline(kInk, 0.03f),
-                 Shape::Circle({0.0f, 0.04f}, 0.24f, kSkin).WithOutline(kInk, 0.035f).Untinted(),
-                 Shape::Arc({0.0f, 0.04f}, 0.25f, 0.12f, 200.0f, 340.0f, kSnow).Untinted(),
-                 Shape::Circle({0.0f, -0.06f}, 0.16f, Color::White()).WithOutline(kInk, 0.03f),
-                 Shape::Circle({0.0f, -0.08f}, 0.07f, kSnow).WithOutline(kInk, 0.02f).Untinted()},
-                {1.0f, 1.0f}});
+        Drawing{
+            {Shape::Ellipse({0.0f, -0.04f}, {0.84f, 0.74f}, Color::White()).WithOutline(kInk, 0.05f),
+             Shape::Circle({0.33f, 0.14f}, 0.11f, Color::White()).WithOutline(kInk, 0.03f),
+             Shape::Circle({-0.33f, 0.14f}, 0.11f, Color::White()).WithOutline(kInk, 0.03f),
+             Shape::Circle({0.0f, 0.04f}, 0.24f, kSkin).WithOutline(kInk, 0.035f).Untinted(),
+             Shape::Polygon({{-0.06f, 0.24f}, {0.06f, 0.24f}, {0.0f, 0.42f}}, Color::FromBytes(255, 140, 40))
+                 .WithOutline(kInk, 0.02f)
+                 .Untinted(),
+             Shape::Arc({0.0f, 0.04f}, 0.25f, 0.12f, 200.0f, 340.0f, kSnow).Untinted(),
+             Shape::Circle({0.0f, -0.06f}, 0.16f, Color::White()).WithOutline(kInk, 0.03f),
+             Shape::Circle({0.0f, -0.08f}, 0.07f, kSnow).WithOutline(kInk, 0.02f).Untinted()},
+            {1.0f, 1.0f}});
     // Knocked flat: the coat spread out, the hat rolled off.
     sprites.Register(
         "SnowFallen",

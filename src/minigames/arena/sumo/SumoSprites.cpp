@@ -43,8 +43,8 @@ void RegisterSumoSprites(engine::SpriteLibrary& sprites) {
     // its topknot, two big hands ahead.
     sprites.Register(
         "SumoWrestler",
-        Drawing{{Shape::Ellipse({0.0f, 0.0f}, {0.96f, 0.82f}, kSkin).WithOutline(kInk, 0.05f).Untinted(),
-                 Shape::Ellipse({0.0f, -0.04f}, {0.96f, 0.36f}, Color::White()).WithOutline(kInk, 0.03f),
+        Drawing{{Shape::Ellipse({0.0f, 0.0f}, {0.96f, 0.82f}, Color::White()).WithOutline(kInk, 0.05f),
+                 Shape::Ellipse({0.0f, 0.2f}, {0.5f, 0.28f}, kSkin).Untinted(),
                  Shape::Circle({0.3f, 0.3f}, 0.14f, kSkin).WithOutline(kInk, 0.03f).Untinted(),
                  Shape::Circle({-0.3f, 0.3f}, 0.14f, kSkin).WithOutline(kInk, 0.03f).Untinted(),
                  Shape::Circle({0.0f, 0.06f}, 0.22f, kSkin).WithOutline(kInk, 0.035f).Untinted(),
