@@ -165,6 +165,10 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
         timed->TimerText = screens.timerTexts;
         timed->ColorText = screens.scoreTexts;
+        // The clock shows the whole round from the first frame, also behind a tutorial.
+        for (const engine::Ref<engine::Text>& text : screens.timerTexts) {
+            text->SetText(std::to_string(static_cast<int>(timed->time)));
+        }
     }
     return screens;
 }

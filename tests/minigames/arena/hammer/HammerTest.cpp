@@ -57,6 +57,7 @@ TEST_F(HammerTest, TheTutorialHoldsTheRoundOnlyWhileItsKeyIsZero) {
         EXPECT_EQ(Round().IsStart, !c.panel);
         EXPECT_EQ(Controller().Player[0]->ActiveSelf(), !c.panel) << "no seat is on behind the panel";
         if (c.panel) {
+            EXPECT_EQ(Controller().TimerText[0]->GetText(), "60") << "the clock shows the whole minute";
             ASSERT_TRUE(Harness().Press("CloseTutorial"));
             EXPECT_EQ(Harness().Store().GetInt("HammerTutorial"), 1);
             EXPECT_TRUE(Harness().StepUntil([&] { return Round().IsStart; }, 1.5f));
