@@ -110,7 +110,8 @@ TEST_F(SnowBallTest, AThrowBackOntoTheEdgeEliminatesOnceWithAFallingFigure) {
     SnowBallPlayer& blue = Player(1);
     blue.GetTransform().SetPosition({5.6f, 0.0f, 0.0f});
     ThrowAt(red, blue, 1.5f, 5.0f);
-    ASSERT_TRUE(harness_->StepUntil([&] { return blue.IsOut(); }, 1.5f));
+    const engine::ObjectRef blueFigure(&blue.GetGameObject());
+    ASSERT_TRUE(harness_->StepUntil([&] { return !blueFigure.IsValid() || blue.IsOut(); }, 1.5f));
     EXPECT_EQ(Controller().Names, std::vector<std::string>{"PlayerBlue"});
     harness_->Step();
     EXPECT_EQ(engine::GameObject::Find("PlayerBlue"), nullptr);
