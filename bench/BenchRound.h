@@ -50,5 +50,16 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
             eachFrame();
         }
     }
+    // Four people leave no seat to bots: idle, nobody ever drops out of a survivor round, so it is
+    // ended the way its ending button would.
+    if (players == 4 && shell::RunReport::Outcome().is_null()) {
+        if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(FindRound())) {
+            survivor->EndGameRound();
+            engine.RunFrame(1.0f / 60.0f);
+            if (eachFrame) {
+                eachFrame();
+            }
+        }
+    }
     return engine.GetTime().time;
 }

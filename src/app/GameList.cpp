@@ -1,16 +1,18 @@
 #include "app/GameList.h"
 
 #include "minigames/arena/basketball/BasketballGame.h"
+#include "minigames/arena/hammer/HammerGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
+#include "minigames/arena/snowball/SnowBallGame.h"
 #include "minigames/arena/soccer/SoccerGame.h"
+#include "minigames/arena/sumo/SumoGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),
-        &minigames::SoccerGame(),
-        &minigames::BasketballGame(),
+        &minigames::KnightsGame(), &minigames::HammerGame(), &minigames::SnowBallGame(),
+        &minigames::SumoGame(),    &minigames::SoccerGame(), &minigames::BasketballGame(),
     };
     return games;
 }

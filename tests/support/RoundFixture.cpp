@@ -12,6 +12,9 @@ void RoundFixture::LoadRound(const std::string& scene, const Seats& seats) {
     harness_->Store().SetInt("PlayerNumers", seats.players);
     harness_->Store().SetInt("NeedBot", seats.needBot);
     harness_->Store().SetInt("IsCups", seats.cups);
+    for (const auto& [key, value] : seats.settings) {
+        harness_->Store().SetInt(key, value);
+    }
     harness_->AddPersistentServices();
     harness_->Load(scene);
 }
@@ -20,7 +23,7 @@ bool RoundFixture::StartRound(const std::string& scene, const Seats& seats) {
     LoadRound(scene, seats);
     harness_->Step(1);
     if (Round().IsTutorial) {
-        harness_->Press("TutorialButton");  // as a person does on the first play
+        harness_->Press("CloseTutorial");  // as a person does on the first play
     }
     return harness_->StepUntil([this] { return Round().IsStart; }, 5.0f);
 }

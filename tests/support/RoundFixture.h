@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "shell/round/RoundController.h"
@@ -23,6 +25,7 @@ protected:
         int needBot = 0;
         int cups = 0;  // the mode: 0 quick game, 1 tournament, 2 board game, 3 versus
         uint64_t seed = 1;
+        std::vector<std::pair<std::string, int>> settings = {};  // more stored numbers, written first
     };
 
     // Loads `scene` and steps until its controller's game is on (false if it never starts); a

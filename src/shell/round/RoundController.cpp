@@ -94,6 +94,7 @@ void RoundController::StartAnimation() {
     if (Source.IsValid() && SoundGo) {
         Source->PlayOneShot(SoundGo);
     }
+    OnStartSignal();
 }
 
 void RoundController::StartGame() {

@@ -96,6 +96,8 @@ protected:
     }
     // At the start signal's end (1.2 s), after the figures may move: switch the spawners on.
     virtual void OnStartGame() {}
+    // When the start signal shows (0.5 s): props that come up during the count, before play.
+    virtual void OnStartSignal() {}
 
     // The round shapes' own steps; a game does not replace them.
     virtual void OnRoundSetUp() {}

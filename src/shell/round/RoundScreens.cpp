@@ -6,6 +6,8 @@
 #include "engine/ui/OnScreenStickKnob.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
+#include "shell/round/EndingCanvas.h"
+#include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RoundController.h"
 #include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
@@ -140,7 +142,7 @@ GameObject* Tutorial(GameObject* canvas, RoundController& controller, const Roun
     }
     ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f,
                       Palette::Ink, engine::TextAnchor::MiddleCenter);
-    ui::MakeButton(card, "TutorialButton", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
+    ui::MakeButton(card, "CloseTutorial", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
                    "ButtonPlay", [&controller] { controller.CloseTutorial(); });
     panel->SetActive(false);
     return panel;
@@ -214,6 +216,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
+    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller)) {
+        BuildEndingCanvas(canvas, *survivor);
+    }
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
     if (!def.tutorialTextKey.empty()) {
@@ -225,6 +230,10 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     }
     if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
         timed->ColorText = screens.scoreTexts;
+        // The clock shows the whole round from the first frame, also behind a tutorial.
+        for (const engine::Ref<engine::Text>& text : screens.timerTexts) {
+            text->SetText(std::to_string(static_cast<int>(timed->time)));
+        }
     }
     return screens;
 }

@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(harness_.StepUntil(
             [&] {
                 // The person closes a game's first-play tutorial and ends a round only bots play.
-                for (const char* button : {"TutorialButton", "EndGameRound"}) {
+                for (const char* button : {"CloseTutorial", "EndGameRound"}) {
                     if (harness_.Find(button) != nullptr) {
                         harness_.Press(button);
                     }

@@ -16,7 +16,7 @@ protected:
         for (const char* seat : {"Red", "Blue", "Green", "Yellow"}) {
             harness_.Store().SetInt(std::string(seat) + "NewCount", 3);
         }
-        harness_.Load("Sumo");
+        harness_.Load("WitchGame");
         harness_.Step(1);
     }
     std::string LastLoaded() const { return harness_.LoadedScenes().back(); }
@@ -34,7 +34,7 @@ TEST_F(PlaceholderSceneTest, InATournamentAGameNotBuiltYetGivesNoPointsAndGoesOn
         }
         EXPECT_NE(harness_.Find("ToStandings"), nullptr);
         harness_.StepSeconds(3.8f);
-        EXPECT_EQ(LastLoaded(), "Sumo");
+        EXPECT_EQ(LastLoaded(), "WitchGame");
         harness_.StepSeconds(0.3f);
         EXPECT_EQ(LastLoaded(), "TournamentScene");
     }
@@ -57,7 +57,7 @@ TEST_F(PlaceholderSceneTest, OutsideATournamentItWaitsForTheWayBackToTheMenuAndT
         EXPECT_EQ(harness_.Store().GetInt("RedNewCount"), 3);
         EXPECT_EQ(harness_.Find("ContinueButton"), nullptr);
         harness_.StepSeconds(8.0f);
-        EXPECT_EQ(LastLoaded(), "Sumo");
+        EXPECT_EQ(LastLoaded(), "WitchGame");
         ASSERT_TRUE(harness_.Press("MenuButton"));
         harness_.Step(1);
         EXPECT_EQ(LastLoaded(), "Menu");

@@ -194,7 +194,7 @@ GameObject* MakeParkedCar(glm::vec3 at, float angle, GameObject* alarms) {
     return car;
 }
 
-GameObject* MakeHitEffect() {
+GameObject* MakeFenceSpark() {
     return MakePooledBurst("HitEffect", {.sprite = "CourtSpark",
                                          .count = 10,
                                          .lifetime = engine::FloatRange::Between(0.2f, 0.4f),

@@ -21,6 +21,6 @@ engine::GameObject* MakeBasketball(int kind, bool level2, glm::vec3 at = glm::ve
 
 // A parked car with its alarm, and the spark of a ball on the second court's fence.
 engine::GameObject* MakeParkedCar(glm::vec3 at, float angle, engine::GameObject* alarms);
-engine::GameObject* MakeHitEffect();
+engine::GameObject* MakeFenceSpark();
 
 }  // namespace minigames

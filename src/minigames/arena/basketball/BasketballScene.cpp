@@ -146,7 +146,7 @@ void BuildBasketball(bool level2) {
             *scene.pools, "Ball" + std::to_string(kind),
             [kind, level2] { return MakeBasketball(kind, level2); }, 3);
     }
-    AddPool(*scene.pools, "HitEffect", MakeHitEffect, 4);
+    AddPool(*scene.pools, "HitEffect", MakeFenceSpark, 4);
 
     BuildCourt(level2);
     std::vector<glm::vec3> spots[3];

@@ -59,7 +59,7 @@ TEST_F(BasketballTest, TheFirstPlayWaitsBehindTheTutorialAndLaterPlaysStartAtOnc
         EXPECT_EQ(Controller().TimerText[0]->GetText(), c.tutorial ? "85" : "83");
         if (c.tutorial) {
             EXPECT_FALSE(Controller().Player[0]->ActiveSelf()) << "no seat before the button";
-            ASSERT_TRUE(harness_->Press("TutorialButton"));
+            ASSERT_TRUE(harness_->Press("CloseTutorial"));
             EXPECT_EQ(harness_->Store().GetInt("BasketTutorial"), 1);
             harness_->StepSeconds(1.3f);
             EXPECT_TRUE(Controller().IsStart);
