@@ -90,6 +90,8 @@ protected:
     }
     // At the start signal's end (1.2 s), after the figures may move: switch the spawners on.
     virtual void OnStartGame() {}
+    // Once the seat table has switched the seats on: the game's own per-seat props (doors, lights).
+    virtual void OnSeatsChosen(const SeatPlan& plan) { (void)plan; }
 
     // The round shapes' own steps; a game does not replace them.
     virtual void OnRoundSetUp() {}
