@@ -2,6 +2,7 @@
 
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/arena/magnet/MagnetGame.h"
+#include "minigames/arena/ufo/UfoGame.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
         &minigames::MagnetGame(),
+        &minigames::UfoGame(),
     };
     return games;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/OnScreenStickKnob.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
+#include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RoundController.h"
 #include "shell/round/TimedScoreRound.h"
 #include "shell/seats/PlayerColorCheck.h"
@@ -125,6 +126,19 @@ GameObject* SeatButtonFor(GameObject* canvas, int seat) {
     return button;
 }
 
+// A survivor round whose people are all out: the bots could play on for long, so the people
+// finish the round with one button (the bots are then placed at random).
+GameObject* EndingCanvas(GameObject* canvas, LastSurvivorRound& survivor) {
+    GameObject* ending = ui::MakeGroup(canvas, "EndGameCanvas", ui::Fill());
+    ui::MakeImage(ending, "Card", ui::Centered({0, -40}, {1000, 360}), Palette::Shade);
+    ui::MakeLocalText(ending, "Text", ui::Centered({0, 60}, {940, 110}), "RoundBotsLeft", 60.0f,
+                      Palette::White, engine::TextAnchor::MiddleCenter, true);
+    ui::MakeButton(ending, "EndGameRound", ui::Centered({0, -110}, {560, 130}), Palette::Primary,
+                   "RoundFinish", ui::Call(&survivor, &LastSurvivorRound::EndGameRound), 54.0f);
+    ending->SetActive(false);
+    return ending;
+}
+
 }  // namespace
 
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def) {
@@ -157,6 +171,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
     screens.pause->IsTournament = def.tournamentPause;
+    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller)) {
+        survivor->EndGameCanvas = EndingCanvas(canvas, *survivor);
+    }
     if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
         timed->TimerText = screens.timerTexts;
         timed->ColorText = screens.scoreTexts;
