@@ -164,7 +164,9 @@ void PoolPlayer::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void PoolPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.GetGameObject().CompareTag("Finish") && !IsDamage && !out_) {
+    // The traps go on after the round, but the winner is not blown up during its celebration.
+    const bool over = PoolGameController.IsValid() && PoolGameController->IsGameOver;
+    if (other.GetGameObject().CompareTag("Finish") && !IsDamage && !out_ && !over) {
         TakeHit(other);
     }
 }

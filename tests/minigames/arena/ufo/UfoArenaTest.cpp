@@ -264,6 +264,8 @@ TEST_F(UfoArenaTest, AchievementFortyOneNeedsARedWinAloneWithoutAWallTouch) {
         if (c.cups != 0) {
             EXPECT_EQ(NewCounts()[0], 3);
         }
+        KnockOut(Ufo(0));
+        EXPECT_FALSE(Ufo(0).IsOut()) << "the traps no longer count once the round is over";
     }
 }
 
