@@ -76,6 +76,7 @@ void RoundController::BeginRound() {
             SetActive(UIelements[seat], true);
         }
     }
+    OnSeatsChosen(plan);
     Source = GetComponent<engine::AudioSource>();
     if (options.setSourceVolume && Source.IsValid()) {
         Source->SetVolume(0.8f);

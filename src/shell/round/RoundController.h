@@ -98,6 +98,8 @@ protected:
     virtual void OnStartGame() {}
     // When the start signal shows (0.5 s): props that come up during the count, before play.
     virtual void OnStartSignal() {}
+    // Once the seat table has switched the seats on: the game's own per-seat props (doors, lights).
+    virtual void OnSeatsChosen(const SeatPlan& plan) { (void)plan; }
 
     // The round shapes' own steps; a game does not replace them.
     virtual void OnRoundSetUp() {}
