@@ -1,12 +1,14 @@
 #include "app/GameList.h"
 
 #include "minigames/arena/knights/KnightsGame.h"
+#include "minigames/vehicle/desert/DesertGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
+        &minigames::DesertGame(),
     };
     return games;
 }

@@ -7,6 +7,8 @@
 #include "progression/endpanel/EndPanel.h"
 #include "progression/endpanel/GameEndButtons.h"
 #include "shell/pools/ObjectPoller.h"
+#include "shell/round/EndingCanvas.h"
+#include "shell/round/LastSurvivorRound.h"
 #include "shell/seats/Seats.h"
 
 namespace minigames {
@@ -28,21 +30,24 @@ shell::ObjectPoller* SetUpRound(shell::RoundController& controller, const RoundS
     controller.ButtonSound = engine::AudioClips::Get("click");
     if (!def.music.empty()) {
         GameObject* music = GameObject::Create("BGMusic");
-        music->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.clip = engine::AudioClips::Get(def.music),
-                                                                        .volume = def.musicVolume,
-                                                                        .loop = true,
-                                                                        .playOnAwake = true,
-                                                                        .group = engine::AudioGroup::Music});
+        music->AddComponent<engine::AudioSource>(
+            engine::AudioSourceDef{.clip = engine::AudioClips::Get(def.music),
+                                   .volume = def.musicVolume,
+                                   .loop = true,
+                                   .playOnAwake = true,
+                                   .group = engine::AudioGroup::Music});
         controller.BGMusic = music;
     }
     return controller.GetGameObject().AddComponent<shell::ObjectPoller>();
 }
 
-void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<GameObject*()> build, int size) {
+void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<GameObject*()> build,
+             int size) {
     pools.pools.push_back({tag, engine::Template{tag, std::move(build)}, size});
 }
 
-void AddSeatFigures(shell::RoundController& controller, const std::function<GameObject*(int seat, bool bot)>& build) {
+void AddSeatFigures(shell::RoundController& controller,
+                    const std::function<GameObject*(int seat, bool bot)>& build) {
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         GameObject* person = build(seat, false);
         person->SetActive(false);
@@ -64,6 +69,10 @@ shell::RoundScreens FinishRoundScene(shell::RoundController& controller, const s
     GameObject* hook = GameObject::Create("ShowAds");
     hook->AddComponent<progression::ShowAds>();
     controller.SA = hook;
+    if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(&controller);
+        survivor != nullptr && survivor->UsesEndingCanvas) {
+        shell::BuildEndingCanvas(screens.canvas, *survivor);
+    }
     return screens;
 }
 

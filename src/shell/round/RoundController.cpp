@@ -71,6 +71,7 @@ void RoundController::StartAnimation() {
     if (Source.IsValid() && SoundGo) {
         Source->PlayOneShot(SoundGo);
     }
+    OnStartAnimation();
 }
 
 void RoundController::StartGame() {

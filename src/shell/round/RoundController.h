@@ -88,6 +88,8 @@ protected:
         (void)figure;
         (void)bot;
     }
+    // With the start signal (0.5 s): props that come with it.
+    virtual void OnStartAnimation() {}
     // At the start signal's end (1.2 s), after the figures may move: switch the spawners on.
     virtual void OnStartGame() {}
 
@@ -101,8 +103,9 @@ protected:
     void PlayWinSound();
     // Writes the points, shows the winners or the tie display, and reports the outcome.
     void ApplyResult(const RoundResult& result, const char* shape);
-    // The hand-over: the end panel after 2 s (quick game) or 3 s, and the end-of-round hook.
-    void EndSequence();
+    // The hand-over: the end panel after 2 s (quick game) or 3 s, and the end-of-round hook. A
+    // game that leads on by itself replaces it.
+    virtual void EndSequence();
 
 private:
     bool begun_ = false;

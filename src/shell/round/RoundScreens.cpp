@@ -127,6 +127,13 @@ GameObject* SeatButtonFor(GameObject* canvas, int seat) {
 
 }  // namespace
 
+engine::Text* BuildRoundClock(GameObject* canvas) {
+    engine::Image* clock =
+        ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
+    return ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f, Palette::White,
+                        engine::TextAnchor::MiddleCenter, true);
+}
+
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def) {
     RoundScreens screens;
     GameObject* canvas = ui::MakeCanvas("RoundCanvas", 10);
@@ -142,11 +149,7 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         }
     }
     if (def.timed) {
-        engine::Image* clock =
-            ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
-        engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f,
-                                          Palette::White, engine::TextAnchor::MiddleCenter, true);
-        screens.timerTexts.emplace_back(time);
+        screens.timerTexts.emplace_back(BuildRoundClock(canvas));
     }
     controller.TimerAnimation = StartSignal(canvas, def);
     controller.GameOverPanel =
