@@ -2,6 +2,7 @@
 
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
+#include "minigames/vehicle/dynamite/DynamiteGame.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),
         &minigames::DesertGame(),
+        &minigames::DynamiteGame(),
     };
     return games;
 }
