@@ -2,6 +2,7 @@
 
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
+#include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
 
 namespace app {
@@ -11,6 +12,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::KnightsGame(),
         &minigames::DesertGame(),
         &minigames::DynamiteGame(),
+        &minigames::SnowGame(),
     };
     return games;
 }

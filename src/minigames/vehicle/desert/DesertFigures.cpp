@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/vehicle/desert/DesertGameController.h"
 #include "minigames/vehicle/desert/DesertPlayer.h"
+#include "minigames/vehicle/desert/SnowTuning.h"
 #include "minigames/vehicle/desert/StoneDodge.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/SeatFigure.h"
@@ -137,12 +138,14 @@ GameObject* MakeDesertChick(int seat, bool bot, bool snow, DesertGameController&
     if (bot) {
         const shell::BotKit kit = shell::AddBotKit(
             *chick, {.maxVelocity = kDesert.botRoamSpeed,
-                     .checkRadius = snow ? 4.5f : kDesert.botSightRadius,
+                     .checkRadius = snow ? kSnow.dodgeSight : kDesert.botSightRadius,
                      .checkLayers = snow ? 1u << kStoneLayer : shell::SeatLayers(kChickLayerBase, seat)});
         player->SteeringBasics = kit.steering;
         player->CheckTarget = kit.sensor;
         if (snow) {
-            chick->AddComponent<StoneDodge>()->CheckTarget = kit.sensor;
+            auto* dodge = chick->AddComponent<StoneDodge>();
+            dodge->CheckTarget = kit.sensor;
+            dodge->panicDistance = kSnow.dodgePanic;
         }
     }
     return chick;

@@ -4,9 +4,7 @@
 
 namespace minigames {
 
-// The registration rows of the hot-potato round and of the snow round, which runs on the same
-// controller and players.
+// The registration row of the hot-potato round.
 const MiniGame& DesertGame();
-const MiniGame& SnowGame();
 
 }  // namespace minigames

@@ -100,6 +100,10 @@ void DesertPlayer::FixedUpdate() {
             }
         } else if (!IsSnowGame) {
             Sensors();
+        } else if (SteeringBasics.IsValid()) {
+            // In the snow the steering units alone move a bot: roaming, and stepping off a
+            // stone's line.
+            SteeringBasics->IsSMove = true;
         }
     } else if (IsSMove) {
         const glm::vec2 stick(engine::Input::GetAxis(HorizontalAxys), engine::Input::GetAxis(VertivcalAxys));
