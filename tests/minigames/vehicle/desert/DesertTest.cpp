@@ -145,25 +145,39 @@ TEST_F(DesertTest, ABumpPushesBothApartAndAnObstacleStunsForTwoSeconds) {
     EXPECT_FALSE(red.DizzyPrefab->ActiveSelf());
 }
 
+TEST_F(DesertTest, PeopleWalkingIntoTheFenceStayOnTheGround) {
+    Start(4);
+    const glm::vec2 outward[] = {{-1.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+    for (int seat = 0; seat < 4; ++seat) {
+        Harness().HoldStick(seat, outward[seat]);
+    }
+    Harness().StepSeconds(5.0f);
+    for (int seat = 0; seat < 4; ++seat) {
+        const glm::vec3 at = Chick(seat).GetTransform().Position();
+        EXPECT_LT(std::abs(at.x), 7.7f) << "seat " << seat;
+        EXPECT_LT(std::abs(at.y), 4.1f) << "seat " << seat;
+    }
+}
+
 TEST_F(DesertTest, ACarryingBotChasesTheNearestPlayerAndTheOthersRoam) {
     Start(1, 0, 0, 4);
-    DesertPlayer* bot = nullptr;
-    // Hand the dynamite to a bot.
+    engine::Ref<DesertPlayer> bot;
+    // Wait for a bot with a fresh dynamite.
     ASSERT_TRUE(Harness().StepUntil(
         [&] {
             bot = Carrier();
-            return bot != nullptr && bot->IsAIPlayer;
+            return bot.IsValid() && bot->IsAIPlayer && Controller().BombTimer > 9.0f;
         },
-        30.0f));
-    ASSERT_TRUE(Harness().StepUntil([&] { return bot->IsHaveBomb || Carrier() != bot; }, 1.1f));
-    if (Carrier() != bot) {
+        40.0f));
+    ASSERT_TRUE(Harness().StepUntil([&] { return bot->IsHaveBomb || Carrier() != bot.Get(); }, 1.1f));
+    if (Carrier() != bot.Get()) {
         GTEST_SKIP() << "the dynamite moved on at once";
     }
     Spread();
     // Nothing in the way: the bot at the top left, the nearest player below it.
     bot->rb->SetPosition({-6.5f, 3.4f});
     DesertPlayer& red = Chick(0);
-    if (&red != bot) {
+    if (&red != bot.Get()) {
         red.rb->SetPosition({-6.5f, -1.0f});
     }
     Harness().Step(6);
@@ -172,7 +186,7 @@ TEST_F(DesertTest, ACarryingBotChasesTheNearestPlayerAndTheOthersRoam) {
     EXPECT_LT(glm::distance(bot->GetTransform().Position(), bot->targetPosition), before - 0.5f);
     EXPECT_FALSE(bot->SteeringBasics->IsSMove) << "the chase moves the body itself";
     for (int seat = 1; seat < 4; ++seat) {
-        if (&Chick(seat) != bot && !Chick(seat).IsOut()) {
+        if (&Chick(seat) != bot.Get() && !Chick(seat).IsOut()) {
             EXPECT_TRUE(Chick(seat).SteeringBasics->IsSMove) << "seat " << seat << " roams";
         }
     }

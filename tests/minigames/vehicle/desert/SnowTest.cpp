@@ -78,10 +78,10 @@ TEST_F(SnowTest, AStonePutsOutEveryFigureOnItsWayAndRollsOn) {
     Park(Chick(1), {-4.0f, 0.0f});
     Park(Chick(2), {-4.0f, 3.0f});
     Park(Chick(3), {4.0f, -3.0f});
-    engine::GameObject* stone = Roll({2.0f, 0.0f});
+    const engine::ObjectRef stone = Roll({2.0f, 0.0f});
     ASSERT_TRUE(Harness().StepUntil([&] { return Controller().Names.size() >= 2; }, 3.0f));
     EXPECT_EQ(Controller().Names, (std::vector<std::string>{"PlayerBlue", "PlayerRed"}));
-    EXPECT_TRUE(stone->ActiveInHierarchy()) << "it rolls on";
+    EXPECT_TRUE(stone.IsValid() && stone->ActiveInHierarchy()) << "it rolls on";
     Harness().Step(2);
     EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Player").size(), 2u);
     EXPECT_TRUE(Controller().IsStart);
@@ -178,17 +178,18 @@ TEST_F(SnowTest, BotsStepOffAStonesLine) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         Start(1, 0, seed);
         QuietField();
-        DesertPlayer& bot = Chick(1);
-        bot.rb->SetPosition({0.0f, 0.2f});
+        engine::Ref<DesertPlayer> bot = &Chick(1);
+        bot->rb->SetPosition({0.0f, 0.2f});
         Harness().Step(2);
-        engine::GameObject* stone = Roll({5.5f, 0.0f});
+        const engine::ObjectRef stone = Roll({5.5f, 0.0f});
         ASSERT_TRUE(Harness().StepUntil(
             [&] {
-                return bot.IsOut() || stone->GetTransform().Position().x < bot.GetTransform().Position().x;
+                return !bot.IsValid() || bot->IsOut() ||
+                       stone->GetTransform().Position().x < bot->GetTransform().Position().x;
             },
             3.0f));
-        EXPECT_FALSE(bot.IsOut()) << "seed " << seed;
-        EXPECT_GT(std::abs(bot.GetTransform().Position().y - stone->GetTransform().Position().y), 0.6f)
+        ASSERT_TRUE(bot.IsValid() && !bot->IsOut()) << "seed " << seed;
+        EXPECT_GT(std::abs(bot->GetTransform().Position().y - stone->GetTransform().Position().y), 0.6f)
             << "seed " << seed;
     }
 }

@@ -92,15 +92,17 @@ TEST_F(DynamiteTest, AFuseThatEndsInFlightWaitsForTheCatch) {
     Start(4);
     DesertPlayerLevel2& holder = *Holder();
     DesertPlayerLevel2& target = Thrower(holder.GetGameObject().Name() == "PlayerRed" ? 1 : 0);
+    const std::string catcher = target.GetGameObject().Name();
     ThrowAt(holder, target);
     ASSERT_TRUE(Harness().StepUntil([&] { return Flying() != nullptr; }, 0.5f));
     Controller().BombTimer = 0.01f;
     Harness().Step(3);
     EXPECT_TRUE(Controller().Names.empty()) << "nobody explodes while it flies";
     EXPECT_FALSE(Controller().BombActivate);
-    ASSERT_TRUE(Harness().StepUntil([&] { return !Controller().Names.empty(); }, 2.0f));
-    EXPECT_EQ(Controller().Names[0], target.GetGameObject().Name()) << "the catcher";
-    EXPECT_EQ(Flying(), nullptr);
+    ASSERT_TRUE(Harness().StepUntil([&] { return Flying() == nullptr; }, 2.0f));
+    Harness().Step(1);
+    ASSERT_EQ(Controller().Names.size(), 1u) << "the catch sets it off at once";
+    EXPECT_EQ(Controller().Names[0], catcher);
 }
 
 TEST_F(DynamiteTest, AFuseThatEndsInTheWindUpBlowsUpTheThrowerAndNothingFlies) {
@@ -146,13 +148,14 @@ TEST_F(DynamiteTest, BotsThrowAfterTheirHoldingTimes) {
             EXPECT_GE(first, 0.15f);
             EXPECT_LE(first, 3.0f);
         }
-        DesertPlayerLevel2* bot = nullptr;
+        engine::Ref<DesertPlayerLevel2> bot;
         ASSERT_TRUE(Harness().StepUntil(
             [&] {
                 bot = Holder();
-                return bot != nullptr && bot->IsAIPlayer && bot->IsHaveDinamite;
+                return bot.IsValid() && bot->IsAIPlayer && bot->IsHaveDinamite &&
+                       Controller().BombTimer > 3.0f;
             },
-            12.0f));
+            40.0f));
         const float waited = bot->NeedTime - bot->AiTimer;
         ASSERT_TRUE(Harness().StepUntil([&] { return !bot->IsHaveDinamite; }, waited + 0.1f));
         EXPECT_GE(bot->NeedTime, 0.1f);
