@@ -117,6 +117,20 @@ TEST_F(DesertTest, ABumpPassesTheDynamiteWhichCannotComeBackWithinASecond) {
     EXPECT_EQ(Controller().BombPlayerName, giver.GetGameObject().Name()) << "after a second it goes on";
 }
 
+TEST_F(DesertTest, AChickThatJustCaughtTheDynamiteStillExplodesWithIt) {
+    Start(4);
+    DesertPlayer& giver = WaitForDynamite();
+    Harness().StepSeconds(1.05f);
+    Spread();
+    DesertPlayer& taker = Chick(giver.GetGameObject().Name() == "PlayerRed" ? 1 : 0);
+    const std::string takerName = taker.GetGameObject().Name();
+    Controller().BombTimer = 0.3f;
+    Touch(taker, giver);
+    ASSERT_EQ(Controller().BombPlayerName, takerName);
+    Harness().StepSeconds(0.4f);
+    EXPECT_EQ(Controller().Names, std::vector<std::string>{takerName}) << "within its first second";
+}
+
 TEST_F(DesertTest, ABumpPushesBothApartAndAnObstacleStunsForTwoSeconds) {
     Start(4);
     Spread();
