@@ -23,9 +23,9 @@ inline shell::RoundController* FindRound() {
 
 // One headless round of a scene in a fresh engine, the way the runner plays it: a store in
 // memory, the run's services, a fixed 1/60 s frame; `players` idle people and bots in the other
-// seats. It stops on the round's outcome; a survivor round whose people are out is ended with
-// its ending button, as a player would. `eachFrame` sees every frame. Returns the game seconds
-// played.
+// seats. It stops on the round's outcome; a first-play tutorial is closed, and a survivor round
+// whose people are out is ended with its ending button, as a player would. `eachFrame` sees every frame.
+// Returns the game seconds played.
 inline double PlayRound(const std::string& scene, int players, uint64_t seed, double maxSeconds,
                         const std::function<void()>& eachFrame = {}) {
     engine::Log::SetQuiet(true);
@@ -38,6 +38,9 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
     engine.LoadNow(scene);
     while (engine.GetTime().time < maxSeconds && shell::RunReport::Outcome().is_null()) {
         engine.RunFrame(1.0f / 60.0f);
+        if (shell::RoundController* round = FindRound(); round != nullptr && round->IsTutorial) {
+            round->CloseTutorial();  // as a person does on the first play
+        }
         if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(FindRound());
             survivor != nullptr && survivor->EndGameCanvas.IsValid() &&
             survivor->EndGameCanvas->ActiveSelf()) {

@@ -6,7 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/RandomSource.h"
+#include "shell/keys/SettingsKeys.h"
 
 namespace app {
 
@@ -98,6 +101,21 @@ std::optional<std::string> ParseSet(const std::string& text, std::vector<Setting
         default:
             return "--set " + setting.key + ": the type must be i, f or s";
     }
+    // A key the game never reads would do nothing; one of another type would read as missing.
+    const engine::SettingType declaredAs =
+        setting.type == SettingOverride::Type::Int     ? engine::SettingType::Int
+        : setting.type == SettingOverride::Type::Float ? engine::SettingType::Float
+                                                       : engine::SettingType::String;
+    if (!shell::IsDeclaredKey(setting.key, declaredAs)) {
+        for (engine::SettingType other :
+             {engine::SettingType::Int, engine::SettingType::Float, engine::SettingType::String}) {
+            if (shell::IsDeclaredKey(setting.key, other)) {
+                return "--set " + setting.key + ": the game keeps it as " + engine::SettingTypeName(other) +
+                       ", not " + engine::SettingTypeName(declaredAs);
+            }
+        }
+        return "--set " + setting.key + ": the game has no such settings key";
+    }
     out.push_back(std::move(setting));
     return std::nullopt;
 }
@@ -174,6 +192,25 @@ std::optional<std::string> ParseScriptLine(const std::string& line, InputScript&
     return "unknown input line \"" + line + "\" (press, stick or button)";
 }
 
+std::optional<std::string> LoadScriptFile(const std::string& file, InputScript& script) {
+    // A script is a few lines; anything near this size is not one.
+    constexpr size_t kScriptLimitBytes = size_t{1} << 20;
+    std::optional<std::string> text = engine::ReadWholeFile(file, kScriptLimitBytes);
+    if (!text) {
+        return "cannot read the input file " + file;
+    }
+    std::istringstream lines(*text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (std::optional<std::string> error = ParseScriptLine(line, script)) {
+            return file + ":" + std::to_string(number) + ": " + *error;
+        }
+    }
+    return std::nullopt;
+}
+
 std::variant<RunOptions, ParseError> ParseCommandLine(const std::vector<std::string>& arguments) {
     RunOptions options;
     auto fail = [](std::string message) {
@@ -195,31 +232,42 @@ std::variant<RunOptions, ParseError> ParseCommandLine(const std::vector<std::str
     auto seconds = [](const std::string& name, std::optional<float>& target) -> Handler {
         return [&target, name](const std::string& value) -> std::optional<std::string> {
             std::optional<float> parsed = ParseFloat(value);
-            if (!parsed || *parsed <= 0.0f) {
-                return name + " wants a positive number of seconds, not \"" + value + "\"";
+            if (!parsed || *parsed <= 0.0f || *parsed > kMaxRunSeconds) {
+                return name + " wants a positive number of seconds up to " +
+                       std::to_string(static_cast<int>(kMaxRunSeconds)) + ", not \"" + value + "\"";
             }
             target = *parsed;
             return std::nullopt;
         };
     };
-    auto text = [](std::optional<std::string>& target) -> Handler {
-        return [&target](const std::string& value) -> std::optional<std::string> {
+    auto text = [](const std::string& name, const char* what, std::optional<std::string>& target) -> Handler {
+        return [&target, name, what](const std::string& value) -> std::optional<std::string> {
+            if (value.empty()) {
+                return name + " wants " + what + ", not an empty value";
+            }
             target = value;
             return std::nullopt;
         };
     };
 
     const std::map<std::string, Handler> withValue = {
-        {"--scene", text(options.scene)},
+        {"--scene", text("--scene", "a scene name", options.scene)},
         {"--run-seconds", seconds("--run-seconds", options.runSeconds)},
         {"--max-seconds", seconds("--max-seconds", options.runSeconds)},
-        {"--until-scene", text(options.untilScene)},
+        {"--until-scene", text("--until-scene", "a scene name", options.untilScene)},
         {"--players", number("--players", options.players, 1, 4)},
         {"--bots", number("--bots", options.bots, 0, 1)},
         {"--cups", number("--cups", options.cups, 0, 3)},
-        {"--data-dir", text(options.dataDir)},
-        {"--language", text(options.language)},
-        {"--screenshot", text(options.screenshot)},
+        {"--data-dir", text("--data-dir", "a folder", options.dataDir)},
+        {"--language",
+         [&](const std::string& value) -> std::optional<std::string> {
+             if (!engine::IsWellFormedLocale(value)) {
+                 return "--language wants a locale such as de_DE or pt-BR, not \"" + value + "\"";
+             }
+             options.language = value;
+             return std::nullopt;
+         }},
+        {"--screenshot", text("--screenshot", "a file name", options.screenshot)},
         {"--frames", number("--frames", options.frames, 1, 1000000)},
         {"--seed",
          [&](const std::string& value) -> std::optional<std::string> {
@@ -294,12 +342,19 @@ std::variant<RunOptions, ParseError> ParseCommandLine(const std::vector<std::str
             value = *inlineValue;
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
+            // "--data-dir --dump-settings" forgot the folder; it must not become one.
+            if (value.rfind("--", 0) == 0 || flags.count(value) > 0) {
+                return fail(name + " needs a value; \"" + value + "\" is an option");
+            }
         } else {
             return fail(name + " needs a value");
         }
         if (std::optional<std::string> error = handler->second(value)) {
             return fail(*error);
         }
+    }
+    if (options.headless && options.screenshot) {
+        return fail("--screenshot renders in a window and cannot go with --headless");
     }
     return options;
 }
@@ -309,7 +364,7 @@ std::string UsageText() {
 
   --headless                 play without a window; print the outcome as one JSON line
   --scene NAME               start at this scene instead of the intro
-  --run-seconds T            headless: stop after T seconds of game time (also --max-seconds)
+  --run-seconds T            headless: stop after T seconds of game time, at most 3600 (also --max-seconds)
   --until-scene NAME         headless: stop once this scene has loaded
   --players N                seats taken by people, 1-4 (written to the settings first)
   --bots 0|1                 fill the free seats with bots

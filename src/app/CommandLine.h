@@ -46,6 +46,9 @@ struct InputScript {
     std::vector<ScriptedButton> buttons;
 };
 
+// The longest headless run: an hour of game time.
+inline constexpr float kMaxRunSeconds = 3600.0f;
+
 struct RunOptions {
     bool headless = false;
     bool help = false;
@@ -80,6 +83,9 @@ std::variant<RunOptions, ParseError> ParseCommandLine(const std::vector<std::str
 
 // Parses one script line of an --input file: "press NAME@S", "stick SEAT=X,Y@A-B", "button SEAT@A-B".
 std::optional<std::string> ParseScriptLine(const std::string& line, InputScript& script);
+
+// Reads an --input script file (a small regular file) into script; the error line otherwise.
+std::optional<std::string> LoadScriptFile(const std::string& file, InputScript& script);
 
 std::string UsageText();
 

@@ -4,8 +4,12 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "progression/shop/MenuShop.h"
+#include "shell/effects/SeatEffects.h"
 #include "shell/menu/MenuSprites.h"
+#include "shell/seats/HatSprites.h"
 #include "shell/ui/ShellSprites.h"
 
 namespace app {
@@ -16,6 +20,10 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterShellSprites(render.Sprites());
     progression::RegisterProgressionSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
+    modes::RegisterStandingsSprites(render.Sprites());
+    shell::RegisterHatSprites(render.Sprites());
+    shell::RegisterEffectSprites(render.Sprites());
+    progression::RegisterShopSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

@@ -1,6 +1,8 @@
 #include "app/GameList.h"
 
+#include "minigames/arena/basketball/BasketballGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
+#include "minigames/arena/soccer/SoccerGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
@@ -9,10 +11,8 @@ namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),
-        &minigames::DesertGame(),
-        &minigames::DynamiteGame(),
-        &minigames::SnowGame(),
+        &minigames::KnightsGame(), &minigames::SoccerGame(),   &minigames::BasketballGame(),
+        &minigames::DesertGame(),  &minigames::DynamiteGame(), &minigames::SnowGame(),
     };
     return games;
 }

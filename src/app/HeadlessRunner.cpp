@@ -1,14 +1,10 @@
 #include "app/HeadlessRunner.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/ScriptedInput.h"
 #include "app/Startup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -41,23 +37,11 @@ nlohmann::ordered_json DumpSettings() {
 }  // namespace
 
 int HeadlessRunner::Run(engine::Engine& engine) {
-    engine::LogCapture log;
     InputScript script = options_.script;
     if (options_.inputMode == RunOptions::InputMode::File) {
-        std::optional<std::string> text = engine::ReadWholeFile(options_.inputFile);
-        if (!text) {
-            report_ = {{"error", "cannot read the input file " + options_.inputFile}};
+        if (std::optional<std::string> error = LoadScriptFile(options_.inputFile, script)) {
+            report_ = {{"error", *error}};
             return 2;
-        }
-        std::istringstream lines(*text);
-        std::string line;
-        int number = 0;
-        while (std::getline(lines, line)) {
-            ++number;
-            if (std::optional<std::string> error = ParseScriptLine(line, script)) {
-                report_ = {{"error", options_.inputFile + ":" + std::to_string(number) + ": " + *error}};
-                return 2;
-            }
         }
     }
     const std::string firstScene = options_.scene.value_or("");
@@ -111,7 +95,7 @@ int HeadlessRunner::Run(engine::Engine& engine) {
     }
     report_["presses"] = presses;
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-    for (const engine::LogLine& line : log.Lines()) {
+    for (const engine::LogLine& line : log_.Lines()) {
         lines.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
     }
     report_["log"] = lines;

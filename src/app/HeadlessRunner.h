@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 
 namespace app {
 
@@ -18,6 +19,8 @@ public:
     static constexpr float kRealTimeFactor = 4.0f;
     static constexpr float kDefaultSeconds = 30.0f;
 
+    // The log is captured from here on: make the runner before the engine is prepared, so the
+    // settings store's and the data folder's messages reach the report too.
     explicit HeadlessRunner(RunOptions options) : options_(std::move(options)) {}
 
     // Returns the process exit code; the report is in Report().
@@ -26,6 +29,7 @@ public:
 
 private:
     RunOptions options_;
+    engine::LogCapture log_;
     nlohmann::ordered_json report_;
 };
 

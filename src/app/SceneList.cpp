@@ -5,6 +5,8 @@
 #include "app/GameList.h"
 #include "engine/core/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
+#include "modes/tournament/TournamentScene.h"
+#include "progression/shop/MenuShop.h"
 #include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
@@ -14,7 +16,7 @@ namespace app {
 namespace {
 
 void BuildMenu() {
-    shell::BuildMenuScene(modes::MenuTournamentPanels());
+    shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
 }
 
 struct SceneSlot {
@@ -28,7 +30,7 @@ constexpr SceneSlot kScenes[] = {
     {"Intro", shell::BuildIntroScene},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
-    {"TournamentScene", nullptr},
+    {"TournamentScene", modes::BuildTournamentScene},
     {"BoardGame", nullptr},
     {"BoardGame2", nullptr},
     // Arena and ball games.

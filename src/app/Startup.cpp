@@ -13,8 +13,28 @@
 
 namespace app {
 
+std::optional<std::string> CheckRunOptions(engine::Engine& engine, const RunOptions& options) {
+    for (const std::optional<std::string>& scene : {options.scene, options.untilScene}) {
+        if (scene && engine.Scenes().Find(*scene) == nullptr) {
+            return "unknown scene \"" + *scene + "\"";
+        }
+    }
+    if (options.inputMode == RunOptions::InputMode::File) {
+        InputScript script;
+        if (std::optional<std::string> error = LoadScriptFile(options.inputFile, script)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOptions& options) {
     engine::EngineServices& services = engine.Services();
+    // The scene list comes first: a refused command line must leave the data folder untouched.
+    RegisterGameContent(engine);
+    if (std::optional<std::string> error = CheckRunOptions(engine, options)) {
+        return error;
+    }
     std::optional<std::filesystem::path> overrideDir;
     if (options.dataDir) {
         overrideDir = std::filesystem::path(*options.dataDir);
@@ -44,7 +64,6 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
         services.urls = std::make_unique<engine::XdgUrlOpener>();
     }
     services.random = std::make_unique<engine::RandomSource>(options.seed.value_or(std::random_device{}()));
-    RegisterGameContent(engine);
     return std::nullopt;
 }
 

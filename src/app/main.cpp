@@ -14,12 +14,13 @@ namespace {
 
 int RunHeadless(const app::RunOptions& options) {
     engine::Log::SetQuiet(true);
+    // Made first, so that it captures what the start-up logs (a damaged settings file, say).
+    app::HeadlessRunner runner(options);
     engine::Engine engine;
     if (std::optional<std::string> error = app::PrepareEngine(engine, options)) {
         std::fprintf(stderr, "couchfest: %s\n", error->c_str());
         return 2;
     }
-    app::HeadlessRunner runner(options);
     const int code = runner.Run(engine);
     if (code != 0) {
         std::fprintf(stderr, "couchfest: %s\n",

@@ -39,7 +39,7 @@ TEST(CommandLine, ReadsAHeadlessRunWithItsScript) {
                                 "--set",
                                 "CurPoints=f:2.5",
                                 "--set",
-                                "Name=s:A=b:c",
+                                "NameColorRed=s:A=b:c",
                                 "--press",
                                 "Play@1.5",
                                 "--stick",
@@ -56,7 +56,7 @@ TEST(CommandLine, ReadsAHeadlessRunWithItsScript) {
     ASSERT_EQ(options.settings.size(), 3u);
     EXPECT_EQ(options.settings[0].intValue, 500);
     EXPECT_EQ(options.settings[1].floatValue, 2.5f);
-    EXPECT_EQ(options.settings[2].key, "Name");
+    EXPECT_EQ(options.settings[2].key, "NameColorRed");
     EXPECT_EQ(options.settings[2].stringValue, "A=b:c");
     ASSERT_EQ(options.script.presses.size(), 1u);
     EXPECT_EQ(options.script.presses[0].objectName, "Play");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Startup.h"
 #include "engine/core/Services.h"
+#include "support/TempFolder.h"
 
 namespace app {
 namespace {
@@ -28,12 +30,13 @@ protected:
         auto parsed = ParseCommandLine(arguments);
         EXPECT_TRUE(std::holds_alternative<RunOptions>(parsed));
         const RunOptions& options = std::get<RunOptions>(parsed);
+        // As the program does it: the runner first, so its log has the start-up's lines.
+        HeadlessRunner runner(options);
         engine::Engine engine;
         if (std::optional<std::string> error = PrepareEngine(engine, options)) {
             report = {{"error", *error}};
             return 2;
         }
-        HeadlessRunner runner(options);
         const int code = runner.Run(engine);
         report = runner.Report();
         return code;
@@ -80,7 +83,13 @@ TEST_F(HeadlessRunnerTest, AMissingButtonIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(logged);
 }
 
-TEST_F(HeadlessRunnerTest, UnknownScenesAndUnreadableFilesStopWithAnError) {
+// A refused command line gives one line and exit code 2 before anything is written: the data
+// folder is not even created.
+TEST_F(HeadlessRunnerTest, RefusedCommandLinesLeaveTheDataFolderUntouched) {
+    testsupport::TempFolder files("runner-input");
+    const std::filesystem::path fifo = files / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    files.WriteFile("bad.txt", "press Play@1\njump 1@2\n");
     struct Case {
         std::vector<std::string> arguments;
         std::string fragment;
@@ -88,13 +97,50 @@ TEST_F(HeadlessRunnerTest, UnknownScenesAndUnreadableFilesStopWithAnError) {
     const Case cases[] = {
         {{"--scene", "Atlantis"}, "unknown scene \"Atlantis\""},
         {{"--until-scene", "Atlantis"}, "unknown scene \"Atlantis\""},
+        {{"--scene", ""}, "--scene wants a scene name"},
         {{"--input", "/nonexistent/script.txt"}, "cannot read the input file"},
+        {{"--input", fifo.string()}, "cannot read the input file"},
+        {{"--input", (files / "bad.txt").string()}, "bad.txt:2: unknown input line"},
+        {{"--language", ""}, "--language wants a locale"},
+        {{"--language", "../../etc"}, "--language wants a locale"},
+        {{"--screenshot", "shot.png"}, "cannot go with --headless"},
+        {{"--run-seconds", "1e30"}, "up to 3600"},
+        {{"--set", "Coinz=i:5"}, "no such settings key"},
+        {{"--set", "Coins=s:lots"}, "keeps it as int, not string"},
+        {{"--players", "--dump-settings"}, "\"--dump-settings\" is an option"},
+        {{"--players", "-h"}, "\"-h\" is an option"},
     };
     for (const Case& c : cases) {
-        nlohmann::ordered_json report;
-        EXPECT_EQ(Run(c.arguments, report), 2);
-        EXPECT_NE(report["error"].get<std::string>().find(c.fragment), std::string::npos) << report.dump();
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        std::vector<std::string> arguments = {"--headless", "--data-dir", folder_.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::string error;
+        auto parsed = ParseCommandLine(arguments);
+        if (auto* refused = std::get_if<ParseError>(&parsed)) {
+            error = refused->message;
+        } else {
+            engine::Engine engine;
+            error = PrepareEngine(engine, std::get<RunOptions>(parsed)).value_or("");
+        }
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder_));
     }
+    // A forgotten folder name never becomes a folder named after the next option.
+    const auto parsed = ParseCommandLine({"--headless", "--data-dir", "--dump-settings"});
+    EXPECT_TRUE(std::holds_alternative<ParseError>(parsed));
+}
+
+TEST_F(HeadlessRunnerTest, TheStartUpsMessagesAreInTheReport) {
+    std::filesystem::create_directories(folder_);
+    { std::ofstream(folder_ / "settings.db") << std::string(4096, 'x'); }
+    nlohmann::ordered_json report;
+    ASSERT_EQ(Run({"--run-seconds", "1"}, report), 0);
+    int damaged = 0;
+    for (const auto& line : report["log"]) {
+        damaged += line["text"].get<std::string>().find("is damaged") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(damaged, 1) << report["log"].dump();
 }
 
 TEST_F(HeadlessRunnerTest, AnUnusableDataFolderChangesNothing) {

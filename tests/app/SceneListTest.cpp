@@ -26,6 +26,27 @@ TEST(SceneList, EverySceneRunsAndReadsOnlyDeclaredKeys) {
     }
 }
 
+// A scene that is not built yet is a way back, never a dead end: its menu button leads to the menu
+// and leaves nothing of it behind.
+TEST(SceneList, EveryPlaceholderLeadsBackToTheMenu) {
+    engine::SceneRegistry list;
+    RegisterScenes(list);
+    for (const engine::SceneEntry& entry : list.Entries()) {
+        if (!entry.IsPlaceholder()) {
+            continue;
+        }
+        SCOPED_TRACE(entry.name);
+        testsupport::SceneHarness harness;
+        harness.Store().SetInt("PlayerNumers", 2);
+        harness.Load(entry.name);
+        harness.StepSeconds(0.5f);
+        ASSERT_TRUE(harness.Press("MenuButton"));
+        harness.Step(2);
+        EXPECT_EQ(harness.LoadedScenes().back(), "Menu");
+        EXPECT_EQ(harness.Find("ComingSoon"), nullptr) << "the placeholder's card went with it";
+    }
+}
+
 TEST(SceneList, BuildIndicesAreDenseFromZero) {
     engine::SceneRegistry list;
     RegisterScenes(list);

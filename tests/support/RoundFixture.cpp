@@ -18,6 +18,10 @@ void RoundFixture::LoadRound(const std::string& scene, const Seats& seats) {
 
 bool RoundFixture::StartRound(const std::string& scene, const Seats& seats) {
     LoadRound(scene, seats);
+    harness_->Step(1);
+    if (Round().IsTutorial) {
+        harness_->Press("TutorialButton");  // as a person does on the first play
+    }
     return harness_->StepUntil([this] { return Round().IsStart; }, 5.0f);
 }
 

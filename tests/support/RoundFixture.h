@@ -25,7 +25,8 @@ protected:
         uint64_t seed = 1;
     };
 
-    // Loads `scene` and steps until its controller's game is on (false if it never starts).
+    // Loads `scene` and steps until its controller's game is on (false if it never starts); a
+    // first-play tutorial is closed on the way.
     bool StartRound(const std::string& scene, const Seats& seats);
     // Loads `scene` without stepping.
     void LoadRound(const std::string& scene, const Seats& seats);

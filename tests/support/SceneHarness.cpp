@@ -26,6 +26,11 @@ SceneHarness::SceneHarness(Options options) : options_(std::move(options)) {
     services.clock = std::move(clock);
     services.random = std::make_unique<engine::RandomSource>(options_.seed);
     services.dataFolder = options_.dataFolder;
+    // With a data folder the store is a file there, as in a run: the backup is only written for
+    // a store that outlives the run.
+    if (!options_.dataFolder.empty()) {
+        services.settings = engine::SettingsStore::OpenFile(options_.dataFolder / "settings.db");
+    }
     if (options_.checkDeclaredKeys) {
         services.settings->SetReadObserver([this](std::string_view key, engine::SettingType type) {
             if (!shell::IsDeclaredKey(key, type)) {

@@ -18,7 +18,8 @@
 
 namespace testsupport {
 
-// Runs one scene of the game the way a test wants it: a settings store in memory, a fixed
+// Runs one scene of the game the way a test wants it: a settings store in memory (or in the data
+// folder when the test gives one), a fixed
 // language, a scripted clock and a seeded random source. Reads of settings keys that the game
 // never declared fail the test.
 class SceneHarness {
@@ -29,7 +30,7 @@ public:
         engine::DateTime now = engine::DateTime::FromTicks(639339264000000000);  // 2026-12-27
         bool gameScenes = true;            // register the game's scene list
         bool checkDeclaredKeys = true;     // fail on reads of undeclared settings keys
-        std::filesystem::path dataFolder;  // empty: nothing is written to disk
+        std::filesystem::path dataFolder;  // empty: nothing is written to disk; else settings.db there
     };
 
     SceneHarness();

@@ -1,11 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 #include "engine/platform/Log.h"
@@ -46,6 +48,16 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
     name += '-';
     name += std::to_string(counter++);
     return FolderOf(file) / name;
+}
+
+// The decimal number at the start of text ("123-4" gives 123).
+std::optional<long> LeadingNumber(std::string_view text) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::optional<std::filesystem::path> AbsoluteFromEnv(const std::function<const char*(const char*)>& getEnv,
@@ -117,19 +129,29 @@ bool DataFolder::Prepare(const std::filesystem::path& root, std::string* error) 
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) {
             Log::Warning("cannot read " + file.string() + ": " + ErrnoText(errno));
         }
         return std::nullopt;
     }
-    std::string contents;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        contents.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Log::Warning("cannot read " + file.string() + ": not a regular file; ignored");
+        return std::nullopt;
     }
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        Log::Warning("cannot read " + file.string() + ": " + std::to_string(info.st_size) +
+                     " bytes, more than the " + std::to_string(maxBytes) + " bytes expected; ignored");
+        return std::nullopt;
+    }
+    std::string contents;
+    contents.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -145,6 +167,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
             return std::nullopt;
         }
         contents.append(buffer, static_cast<size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (contents.size() > maxBytes) {
+            ::close(fd);
+            Log::Warning("cannot read " + file.string() + ": more than the " + std::to_string(maxBytes) +
+                         " bytes expected; ignored");
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return contents;
@@ -188,6 +217,42 @@ bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view co
         ::close(folderFd);
     }
     return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+    std::string prefix(".");
+    prefix += file.filename().string();
+    prefix += ".tmp-";
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(FolderOf(file), ec);
+    if (ec) {
+        return 0;
+    }
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        // The name carries the writer's process id: another game that still runs may be mid-write.
+        const std::optional<long> pid = LeadingNumber(std::string_view(name).substr(prefix.size()));
+        const bool otherWriterLives = pid && *pid > 0 && *pid != ::getpid() &&
+                                      (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno == EPERM);
+        if (otherWriterLives) {
+            continue;
+        }
+        if (std::filesystem::remove(entry.path(), ec)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        std::string line("removed ");
+        line += std::to_string(removed);
+        line += removed == 1 ? " unfinished temporary file of " : " unfinished temporary files of ";
+        line += file.string();
+        Log::Info(line);
+    }
+    return removed;
 }
 
 bool CreateFolders(const std::filesystem::path& folder) {

@@ -24,13 +24,23 @@ public:
     static bool Prepare(const std::filesystem::path& root, std::string* error);
 };
 
-// The file's bytes; nullopt when it is missing (silently) or cannot be read (logged).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// Far above any file the game reads itself; callers that know their file give a tighter limit.
+inline constexpr size_t kReadLimitBytes = size_t{64} << 20;
+
+// The file's bytes; nullopt when it is missing (silently) or cannot be read (logged). Only regular
+// files are read (a FIFO would block the start, a device could be endless), and none larger than
+// maxBytes; both refusals are logged.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         size_t maxBytes = kReadLimitBytes);
 
 // Writes a temporary file next to the target, syncs it and renames it over the target, so a crash
 // leaves either the old or the new file. On failure logs, removes the temporary and returns false;
 // the old file is untouched. The folder must exist.
 bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view contents);
+
+// Removes the temporary files that an interrupted WriteWholeFileAtomic of this file left beside it
+// (their writer is no longer running); returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // Creates the folder and its parents; true when it exists afterwards. Logs failures.
 bool CreateFolders(const std::filesystem::path& folder);

@@ -141,6 +141,51 @@ SystemLanguage ParseLocale(std::string_view locale) {
     return SystemLanguage::Other;
 }
 
+bool IsWellFormedLocale(std::string_view locale) {
+    auto isAlpha = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    auto isAlnum = [&](char c) {
+        return isAlpha(c) || (c >= '0' && c <= '9');
+    };
+    // The length of the run of characters from `at` that pass `test`.
+    auto run = [&](size_t at, auto test) {
+        size_t end = at;
+        while (end < locale.size() && test(locale[end])) {
+            ++end;
+        }
+        return end - at;
+    };
+    size_t at = run(0, isAlpha);
+    const std::string_view language = locale.substr(0, at);
+    const bool untranslated = language == "C" || language == "POSIX";
+    if (!untranslated && (at < 2 || at > 3)) {
+        return false;
+    }
+    while (at < locale.size() && (locale[at] == '_' || locale[at] == '-')) {
+        const size_t length = run(at + 1, isAlnum);
+        if (length < 2 || length > 8) {
+            return false;
+        }
+        at += 1 + length;
+    }
+    if (at < locale.size() && locale[at] == '.') {
+        const size_t length = run(at + 1, [&](char c) { return isAlnum(c) || c == '-'; });
+        if (length == 0) {
+            return false;
+        }
+        at += 1 + length;
+    }
+    if (at < locale.size() && locale[at] == '@') {
+        const size_t length = run(at + 1, isAlnum);
+        if (length == 0) {
+            return false;
+        }
+        at += 1 + length;
+    }
+    return at == locale.size();
+}
+
 SystemLanguage DetectDeviceLanguage(const std::function<const char*(const char*)>& getEnv) {
     auto read = [&](const char* name) -> std::string {
         const char* value = getEnv(name);

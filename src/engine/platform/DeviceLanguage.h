@@ -33,6 +33,11 @@ const char* LanguageName(SystemLanguage language);
 // and an empty value are the untranslated locale, i.e. English.
 SystemLanguage ParseLocale(std::string_view locale);
 
+// A locale name of those forms: a 2-3 letter language (or C, POSIX), then subtags of 2-8 letters or
+// digits after "_" or "-", then an optional ".codeset" and "@modifier". Nothing else (no spaces, no
+// slashes), so a value from outside can never be taken for a path.
+bool IsWellFormedLocale(std::string_view locale);
+
 // The first non-empty of LANGUAGE (its first entry; C/POSIX there is skipped, as gettext ignores it),
 // LC_ALL, LC_MESSAGES and LANG decides. Nothing set at all is English.
 SystemLanguage DetectDeviceLanguage(const std::function<const char*(const char*)>& getEnv);

@@ -54,6 +54,13 @@ public:
     // Sorted by key (bytewise).
     std::vector<SettingEntry> Entries() const;
 
+    // No file behind the store (tests, or a file that could not be opened): nothing outlives the run.
+    bool IsInMemory() const { return database_ == nullptr; }
+    // Keys written with a new value or deleted since the last commit, so a listener can tell at the
+    // end of a frame what the frame changed; WipePending says DeleteAll was called as well.
+    const std::set<std::string, std::less<>>& UncommittedKeys() const { return dirty_; }
+    bool WipePending() const { return deleteAllPending_; }
+
     // Called on every Get and every Set with the key and the type asked for.
     void SetReadObserver(Observer observer) { readObserver_ = std::move(observer); }
     void SetWriteObserver(Observer observer) { writeObserver_ = std::move(observer); }

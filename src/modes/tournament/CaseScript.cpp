@@ -68,12 +68,18 @@ engine::Routine CaseScript::Cup() {
         ShowSlot(slot, name);
     }
     co_await engine::WaitForSeconds(kOpenSoundAt - elapsed);
+    // The roll stops and the reveal sounds three times, half a second apart, up to the start.
     if (Source.IsValid() && OpenSound) {
         Source->SetLoop(false);
-        Source->Stop();
-        Source->PlayOneShot(OpenSound);
+        Source->SetClip(OpenSound);
     }
-    co_await engine::WaitForSeconds(kOpenLevelAt - kOpenSoundAt);
+    for (int hit = 0; hit < kOpenSoundHits; ++hit) {
+        if (Source.IsValid() && OpenSound) {
+            Source->Play();
+        }
+        co_await engine::WaitForSeconds(kOpenSoundGap);
+    }
+    // The last gap ends at the start, four seconds in.
     OpenLevel();
 }
 

@@ -20,7 +20,9 @@ class CaseScript : public engine::Component {
 public:
     static constexpr float kDrawInterval = 1.0f;
     static constexpr float kOpenSoundAt = 2.5f;
-    static constexpr float kOpenLevelAt = 4.0f;
+    static constexpr float kOpenSoundGap = 0.5f;
+    static constexpr int kOpenSoundHits = 3;
+    static constexpr float kOpenLevelAt = kOpenSoundAt + kOpenSoundGap * kOpenSoundHits;
 
     bool IsTanks = false;
     engine::AudioClipPtr ScrollSound;

@@ -63,6 +63,17 @@ const std::array<std::vector<std::string>, MiniGameSceneTable::kRows>& Table() {
     return rows;
 }
 
+// The rows of the soccer and pie games, left off the board.
+constexpr int kSoccerRow = 29;
+constexpr int kPieRow = 32;
+
+std::string DrawOne(const std::vector<std::string>& names) {
+    if (names.size() == 1) {
+        return names.front();
+    }
+    return names[static_cast<size_t>(engine::Random::Range(1, static_cast<int>(names.size()) + 1) - 1)];
+}
+
 }  // namespace
 
 const std::vector<std::string>& MiniGameSceneTable::Row(int row) {
@@ -71,11 +82,7 @@ const std::vector<std::string>& MiniGameSceneTable::Row(int row) {
 }
 
 std::string MiniGameSceneTable::Resolve(int row) {
-    const std::vector<std::string>& names = Row(row);
-    if (names.size() == 1) {
-        return names.front();
-    }
-    return names[static_cast<size_t>(engine::Random::Range(1, static_cast<int>(names.size()) + 1) - 1)];
+    return DrawOne(Row(row));
 }
 
 std::string MiniGameSceneTable::ResolveFirstOfCup(int row) {
@@ -85,6 +92,24 @@ std::string MiniGameSceneTable::ResolveFirstOfCup(int row) {
 std::string MiniGameSceneTable::TankRow(int row) {
     ENGINE_ASSERT(row >= 0 && row < kTankRows, "no such row of the tank-map table");
     return "TankMap" + std::to_string(row + 1);
+}
+
+const std::vector<std::string>& MiniGameSceneTable::BoardRow(int row) {
+    ENGINE_ASSERT(row >= 0 && row < kBoardRows, "no such row of the board's mini-game table");
+    static const std::vector<int> rows = [] {
+        std::vector<int> kept;
+        for (int game = 0; game < kRows; ++game) {
+            if (game != kSoccerRow && game != kPieRow) {
+                kept.push_back(game);
+            }
+        }
+        return kept;
+    }();
+    return Row(rows[static_cast<size_t>(row)]);
+}
+
+std::string MiniGameSceneTable::ResolveBoard(int row) {
+    return DrawOne(BoardRow(row));
 }
 
 }  // namespace modes

@@ -22,6 +22,12 @@ public:
     static std::string ResolveFirstOfCup(int row);
     // The tank cup's table: row k is "TankMap" k + 1.
     static std::string TankRow(int row);
+
+    // The board game's table: the same games without the two team games (soccer and pie), which
+    // need four seats in two teams.
+    static constexpr int kBoardRows = 38;
+    static const std::vector<std::string>& BoardRow(int row);
+    static std::string ResolveBoard(int row);
 };
 
 }  // namespace modes

@@ -33,13 +33,14 @@ public:
     void Update() override;
 
     void Pick(const std::string& levelName);
-    // The list has room and the tournament has not started.
-    bool CanPick() const { return GameCount < Capacity() && !IsEnd; }
+    // The list has room, nothing else is filling it and the tournament has not started.
+    bool CanPick() const { return GameCount < Capacity() && !IsEnd && !Busy(); }
     void PlaySound();
     void ClearLevels();
     void StartGame();
     // How many games the list takes now; 0 while it takes none.
     virtual int Capacity() const = 0;
+    virtual bool Busy() const { return false; }
 
 protected:
     explicit GamePicker(int slots) : Levelname(static_cast<size_t>(slots)) {}

@@ -9,6 +9,7 @@
 #include "modes/tournament/BigTournament.h"
 #include "modes/tournament/CaseScript.h"
 #include "modes/tournament/MiniGameSceneTable.h"
+#include "modes/tournament/RandomBigTournament.h"
 #include "modes/tournament/VsTournamentScript.h"
 #include "shell/menu/MenuGame.h"
 #include "shell/menu/MenuSceneBuilder.h"
@@ -96,6 +97,32 @@ void BuildPickGrid(GameObject* screen, const std::string& prefix, Choose choose)
     }
 }
 
+// The draw of a whole list of `games`: a card over the grid whose pictures land one by one.
+void BuildRandomGroup(GameObject* screen, BigTournament* picker, int games) {
+    GameObject* group = &shell::ui::MakeImage(screen, "BigRandomDraw" + std::to_string(games),
+                                              shell::ui::Centered({0, -150}, {1780, 700}), Palette::Card)
+                             ->GetGameObject();
+    auto* draw = group->AddComponent<RandomBigTournament>();
+    draw->BigTournament = picker;
+    draw->Source = group->AddComponent<engine::AudioSource>();
+    draw->ScrollSound = engine::AudioClips::Get("spin");
+    draw->ScrollOpen = engine::AudioClips::Get("open");
+    shell::ui::MakeLocalText(group, "Drawing", shell::ui::At({0.5f, 1}, {0, -110}, {1400, 100}),
+                             "MenuCupDrawing", 62.0f, Palette::Ink, engine::TextAnchor::MiddleCenter, true);
+    constexpr float kSpacing = 190.0f;
+    for (int game = 0; game < games; ++game) {
+        const float x = (static_cast<float>(game) - static_cast<float>(games - 1) * 0.5f) * kSpacing;
+        engine::Image* image =
+            shell::ui::MakeImage(group, "Draw" + std::to_string(game + 1),
+                                 shell::ui::Centered({x, -40}, {170, 170}), Palette::White, "PickSlot");
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        draw->LevelImg.emplace_back(image);
+    }
+    group->SetActive(false);
+    picker->RandomGroup[static_cast<size_t>((games - 5) / 2)] = group;
+}
+
 void BuildBigTournament(GameObject* screen) {
     auto* picker = screen->AddComponent<BigTournament>();
     BuildPickedRow(screen, picker, "BigClear");
@@ -105,6 +132,11 @@ void BuildBigTournament(GameObject* screen) {
             picker->Pick(MiniGameSceneTable::Resolve(row));
         }
     });
+    shell::ui::MakeButton(screen, "BigRandom", shell::ui::At({1, 1}, {-520, -95}, {320, 140}), Palette::Good,
+                          "MenuDrawAll", [picker] { picker->Random(); });
+    for (int games : {5, 7, 9}) {
+        BuildRandomGroup(screen, picker, games);
+    }
 }
 
 void BuildVersus(GameObject* screen) {

@@ -58,7 +58,7 @@ engine::AnimationClip Pulse() {
 
 void BuildBadge(GameObject* canvas, LevelController* level) {
     engine::Button* badge =
-        ui::MakeButton(canvas, "LevelBadge", ui::At({0, 1}, {150, -110}, {190, 190}),
+        ui::MakeButton(canvas, "LevelBadge", ui::At({0, 0}, {122, 150}, {190, 190}),
                        Palette::Card.WithAlpha(0.0f), "", ui::Call(level, &LevelController::OpenLevel));
     GameObject* object = &badge->GetGameObject();
     engine::Image* glow = ui::MakeImage(object, "LightCircle", ui::Centered({0, 10}, {200, 200}),

@@ -14,7 +14,7 @@ struct ProfileScreens {
     ProfileScript* profile = nullptr;
 };
 
-// The level badge (the button "LevelBadge" in the top left corner), the profile panel it opens
+// The level badge (the button "LevelBadge" in the bottom left corner), the profile panel it opens
 // and the level-up panel, on the given canvas of the menu.
 ProfileScreens BuildProfileScreens(engine::GameObject* canvas);
 

@@ -144,9 +144,9 @@ std::optional<SaveFileContents> SaveFileContents::Read(std::string_view text) {
     if (names != nullptr && names->empty()) {
         contents.problems.emplace_back("the names list is empty");
     }
-    contents.namesMissing = names == nullptr || names->empty() ||
-                            ((*names)[0].is_string() && (*names)[0].get<std::string>().empty());
-    if (!contents.namesMissing) {
+    contents.namesReset = names != nullptr && !names->empty() && (*names)[0].is_string() &&
+                          (*names)[0].get<std::string>().empty();
+    if (!contents.namesReset) {
         Pair<std::string>(
             nameKeys, names, engine::SettingType::String, "name",
             [](const Json& value) {

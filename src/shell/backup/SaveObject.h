@@ -26,8 +26,10 @@ struct SaveObject {
 struct SaveFileContents {
     std::vector<std::pair<std::string, int>> ints;
     std::vector<std::pair<std::string, std::string>> strings;
-    // The names list is empty or starts with an empty name: the default names are used instead.
-    bool namesMissing = false;
+    // The names list starts with an empty name: by the game's rule the seats get the default names
+    // and none of the file's names apply. A names list that is missing, not a list or empty is
+    // damage instead: the store keeps its names.
+    bool namesReset = false;
     std::optional<float> points;
     int saveNum = 0;
     std::vector<std::string> problems;

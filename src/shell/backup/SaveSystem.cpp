@@ -10,8 +10,9 @@ std::string SaveSystem::SAVE_FOLDER;
 void SaveSystem::Init() {
     const std::filesystem::path& data = engine::Device::DataFolder();
     SAVE_FOLDER = data.empty() ? std::string() : data.string() + "/Saves/";
-    if (!SAVE_FOLDER.empty()) {
-        engine::CreateFolders(SAVE_FOLDER);
+    if (!SAVE_FOLDER.empty() && engine::CreateFolders(SAVE_FOLDER)) {
+        // Left by a run that was stopped in the middle of a save; the file itself is whole.
+        engine::RemoveStaleTemporaries(FilePath());
     }
 }
 
@@ -37,7 +38,7 @@ std::optional<std::string> SaveSystem::Load() {
     if (SAVE_FOLDER.empty()) {
         return std::nullopt;
     }
-    return engine::ReadWholeFile(FilePath());
+    return engine::ReadWholeFile(FilePath(), kFileLimitBytes);
 }
 
 }  // namespace shell

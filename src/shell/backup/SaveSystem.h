@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace shell {
 class SaveSystem {
 public:
     static std::string SAVE_FOLDER;
+    // A real backup is a few kilobytes; a file far larger is not one and is not read.
+    static constexpr size_t kFileLimitBytes = size_t{4} << 20;
 
     static void Init();
     static bool Save(std::string_view text);

@@ -66,21 +66,25 @@ int GameConfig::Apply(std::string_view jsonText, std::string_view origin) {
     return taken;
 }
 
+GameConfig GameConfig::Load(const std::filesystem::path& dataFolder) {
+    GameConfig loaded = Defaults();
+    if (std::optional<std::string> shipped =
+            engine::ReadWholeFile(engine::AssetFolder::Path("config.json"), kFileLimitBytes)) {
+        loaded.Apply(*shipped, "data/config.json");
+    }
+    if (!dataFolder.empty()) {
+        const std::filesystem::path own = dataFolder / "config.json";
+        if (std::optional<std::string> text = engine::ReadWholeFile(own, kFileLimitBytes)) {
+            loaded.Apply(*text, own.string());
+        }
+    }
+    return loaded;
+}
+
 const GameConfig& GameConfig::Get() {
     std::optional<GameConfig>& config = Current();
     if (!config) {
-        GameConfig loaded = Defaults();
-        if (std::optional<std::string> shipped =
-                engine::ReadWholeFile(engine::AssetFolder::Path("config.json"))) {
-            loaded.Apply(*shipped, "data/config.json");
-        }
-        if (engine::Engine::HasCurrent() && !engine::Device::DataFolder().empty()) {
-            const std::filesystem::path own = engine::Device::DataFolder() / "config.json";
-            if (std::optional<std::string> text = engine::ReadWholeFile(own)) {
-                loaded.Apply(*text, own.string());
-            }
-        }
-        config = std::move(loaded);
+        config = Load(engine::Engine::HasCurrent() ? engine::Device::DataFolder() : std::filesystem::path());
     }
     return *config;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,8 +22,13 @@ struct GameConfig {
     std::string connectivityProbeUrl = "http://connectivity-check.ubuntu.com/";
     std::string worldTimeApiUrl;
 
+    // A configuration file is a few hundred bytes; one far larger is not read.
+    static constexpr size_t kFileLimitBytes = size_t{1} << 20;
+
     // The configuration of this run, read once.
     static const GameConfig& Get();
+    // The defaults, then data/config.json, then dataFolder's config.json (none when empty).
+    static GameConfig Load(const std::filesystem::path& dataFolder);
     // Replaces it (tests, and the app after reading the data folder's file).
     static void Set(GameConfig config);
 

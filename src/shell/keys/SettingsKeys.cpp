@@ -46,6 +46,9 @@ constexpr std::array kKeys = {
     SettingsKey{"Part{1-20}", SettingType::Int, true},
     SettingsKey{"Car{1-18}", SettingType::Int, true},
     SettingsKey{"Tank{1-20}", SettingType::Int, true},
+    // The shop's free "no hat" and "no effect" items mark themselves owned each time they show.
+    SettingsKey{"Hats0", SettingType::Int},
+    SettingsKey{"Part0", SettingType::Int},
     // Coins, counters, level and profile.
     SettingsKey{"Coins", SettingType::Int, true},
     SettingsKey{"EarnedCoins", SettingType::Int, true},

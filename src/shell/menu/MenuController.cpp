@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "shell/achievements/CheckForAchieves.h"
 #include "shell/backup/GameData.h"
 
 namespace shell {
@@ -101,6 +102,11 @@ void MenuController::BackToMain() {
 }
 
 void MenuController::AchivScreen() {
+    if (CheckForAchieves.IsValid()) {
+        CheckForAchieves->CheckColor();
+        CheckForAchieves->CheckHats();
+        CheckForAchieves->CheckEffects();
+    }
     PlayClick();
     HideScreen(FirstCamera);
     ShowScreen(AchiveCamera);
@@ -117,6 +123,9 @@ void MenuController::AchivScreenBack() {
 }
 
 void MenuController::CustomScreen() {
+    if (MyAchieveNum == 0 && CheckForAchieves.IsValid()) {
+        CheckForAchieves->CheckEffects();
+    }
     PlayClick();
     HideScreen(FirstCamera);
     ShowScreen(CustomCamera);

@@ -18,6 +18,8 @@
 
 namespace shell {
 
+class CheckForAchieves;
+
 // The menu hub (build index 1). Its screens are scene objects of which exactly one is shown; the
 // shared background moves to the shown screen's position. The controller records the choice the
 // next scene plays — the way to play ("IsCups"), the people at the screen ("PlayerNumers") and
@@ -28,6 +30,7 @@ class MenuController : public engine::Component {
 public:
     engine::Ref<engine::Button> VSCupButton;
     engine::Ref<engine::Image> VScupImg;
+    engine::Ref<shell::CheckForAchieves> CheckForAchieves;
     int MyAchieveNum = 0;
     engine::ObjectRef BackgroundCanvas;
     engine::ObjectRef AdventureBotsCamera;

@@ -9,11 +9,19 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/achievements/AchievementsScreen.h"
+#include "shell/achievements/CheckForAchieves.h"
+#include "shell/effects/SeatEffects.h"
 #include "shell/menu/MainMenuRandomAnimations.h"
 #include "shell/menu/MenuBackdrop.h"
 #include "shell/menu/MenuController.h"
 #include "shell/menu/MenuUiColor.h"
 #include "shell/options/Options.h"
+#include "shell/seats/ColorManager.h"
+#include "shell/seats/HatSprites.h"
+#include "shell/seats/HatsController.h"
+#include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -48,6 +56,24 @@ engine::Image* SeatFigure(GameObject* parent, int seat, const RectTransformDef& 
     return figure;
 }
 
+// The seat's hat on a menu figure, in the seat's colour like the figure itself.
+void WearHat(engine::Image* figure, int seat) {
+    GameObject* object = &figure->GetGameObject();
+    auto* hats = object->AddComponent<HatsController>();
+    hats->HatsKey = "Hats" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+    auto* tint = object->AddComponent<PlayerColorCheck>();
+    tint->IsUI = true;
+    tint->PlayerKey = "Color" + std::string(kSeatColours[static_cast<size_t>(seat)]);
+    for (int number = 1; number <= kHatCount; ++number) {
+        // The drawing's brim rests 0.3 of its height below its centre: on the figure's crown.
+        engine::Image* hat =
+            Picture(object, HatSprite(number), ui::At({0.5f, 1}, {0, 18}, {84, 84}), HatSprite(number));
+        hat->GetGameObject().SetActive(false);
+        hats->Hats.emplace_back(&hat->GetGameObject());
+        tint->Img.emplace_back(hat);
+    }
+}
+
 // A looping bob and sway, so a decoration looks alive.
 engine::AnimationClip Float(float height, float degrees, float length) {
     using engine::AnimatedProperty;
@@ -76,8 +102,8 @@ void OneLine(GameObject* face) {
 
 }  // namespace
 
-void BuildMenuScene(const MenuModePanels& panels) {
-    MenuSceneBuilder(panels).Build();
+void BuildMenuScene(const MenuModePanels& panels, const MenuProgressionPanels& progression) {
+    MenuSceneBuilder(panels, progression).Build();
 }
 
 void MenuSceneBuilder::Build() {
@@ -93,6 +119,11 @@ void MenuSceneBuilder::Build() {
     menu_->ButtonSound = engine::AudioClips::Get("click");
     menu_->ButtonBack = engine::AudioClips::Get("click_back");
     menu_->Cam.resize(MenuController::kScreenCount);
+    auto* checker = controller->AddComponent<CheckForAchieves>();
+    checker->ColorsCount = ColorManager::kColorCount;
+    checker->HatsCount = kHatCount;
+    checker->EffectsCount = kEffectCount;
+    menu_->CheckForAchieves = checker;
 
     canvas_ = ui::MakeCanvas("MenuCanvas");
     BuildBackground();
@@ -102,12 +133,16 @@ void MenuSceneBuilder::Build() {
     BuildMapScreens();
     BuildTournamentScreens();
     BuildAdventureScreens();
-    BuildCustomiseAndAchievements();
 
     Options* options = BuildOptionsPanel(canvas_);
     engine::GameObject* main = menu_->FirstCamera.Get();
     CardButton(main, "OptionsButton", ui::At({0.5f, 0}, {500, 140}, {460, 150}), Palette::Secondary, "Gear",
                "OptionsTitle", [options] { options->OpenOption(); });
+    // Last on the main screen, so the profile and level-up panels cover it.
+    if (progression_.profile) {
+        updateCoins_ = progression_.profile(main);
+    }
+    BuildCustomiseAndAchievements();
 }
 
 GameObject* MenuSceneBuilder::Screen(std::string name, glm::ivec2 cell) {
@@ -127,13 +162,20 @@ void MenuSceneBuilder::BackButton(GameObject* screen, std::string name, std::fun
     engine::Button* back = ui::MakeButton(screen, std::move(name), ui::At({0, 1}, {180, -95}, {280, 140}),
                                           Palette::Secondary, "", std::move(onClick));
     Picture(&back->GetGameObject(), "Arrow", ui::At({0, 0.5f}, {62, 0}, {70, 70}), "ArrowLeft");
-    ui::MakeLocalText(&back->GetGameObject(), "Label",
-                      RectTransformDef{.anchorMin = {0, 0},
-                                       .anchorMax = {1, 1},
-                                       .pivot = {0.5f, 0.5f},
-                                       .anchoredPosition = {36, 0},
-                                       .sizeDelta = {-110, -20}},
-                      "ButtonBack", 48.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
+    engine::Text* label =
+        ui::MakeLocalText(&back->GetGameObject(), "Label",
+                          RectTransformDef{.anchorMin = {0, 0},
+                                           .anchorMax = {1, 1},
+                                           .pivot = {0.5f, 0.5f},
+                                           .anchoredPosition = {36, 0},
+                                           .sizeDelta = {-110, -20}},
+                          "ButtonBack", 48.0f, Palette::White, engine::TextAnchor::MiddleCenter, true);
+    // "Zurück" and its like stay on one line, a little smaller if need be.
+    engine::TextStyle style = label->Style();
+    style.wrap = false;
+    style.autoSize = true;
+    style.minFontSize = 28.0f;
+    label->SetStyle(style);
 }
 
 engine::Button* MenuSceneBuilder::CardButton(GameObject* parent, std::string name,
@@ -227,8 +269,10 @@ void MenuSceneBuilder::BuildMainScreen() {
                           Palette::White, engine::TextAnchor::MiddleCenter, true);
     logo->SetOutline(kTrim, 8.0f);
     for (int seat = 0; seat < 4; ++seat) {
-        SeatFigure(main, seat,
-                   ui::At({0.5f, 1}, {-195.0f + 130.0f * static_cast<float>(seat), -262}, {112, 112}));
+        WearHat(
+            SeatFigure(main, seat,
+                       ui::At({0.5f, 1}, {-195.0f + 130.0f * static_cast<float>(seat), -300}, {112, 112})),
+            seat);
     }
 
     CardButton(main, "QuiqGameButton", ui::Centered({-570, -40}, {520, 420}), Palette::Primary,
@@ -476,19 +520,15 @@ void MenuSceneBuilder::BuildCustomiseAndAchievements() {
     GameObject* custom = Screen("CustomCamera", {0, -1});
     menu_->CustomCamera = custom;
     Title(custom, "MenuCustomise");
-    for (int seat = 0; seat < 4; ++seat) {
-        SeatFigure(custom, seat, ui::Centered({-420.0f + 280.0f * static_cast<float>(seat), 60}, {220, 220}));
+    if (progression_.customise) {
+        progression_.customise(custom, menu_->CheckForAchieves.Get());
     }
-    ui::MakeLocalText(custom, "ComingSoon", ui::Centered({0, -220}, {1200, 100}), "ComingSoon", 64.0f,
-                      Palette::Gold, engine::TextAnchor::MiddleCenter, true);
     BackButton(custom, "CustomScreenBack", [menu] { menu->CustomScreenBack(); });
 
     GameObject* achievements = Screen("AchiveCamera", {1, -1});
     menu_->AchiveCamera = achievements;
     Title(achievements, "MenuAchievements");
-    Picture(achievements, "Medal", ui::Centered({0, 60}, {320, 320}), "MenuIcon_Medal");
-    ui::MakeLocalText(achievements, "ComingSoon", ui::Centered({0, -220}, {1200, 100}), "ComingSoon", 64.0f,
-                      Palette::Gold, engine::TextAnchor::MiddleCenter, true);
+    BuildAchievementsScreen(achievements, updateCoins_);
     BackButton(achievements, "AchivScreenBack", [menu] { menu->AchivScreenBack(); });
 }
 

@@ -24,7 +24,8 @@ struct MenuGame;
 // cell of a grid (its transform position, which the background follows); exactly one is shown.
 class MenuSceneBuilder {
 public:
-    explicit MenuSceneBuilder(const MenuModePanels& panels) : panels_(panels) {}
+    MenuSceneBuilder(const MenuModePanels& panels, const MenuProgressionPanels& progression)
+        : panels_(panels), progression_(progression) {}
 
     void Build();
 
@@ -70,6 +71,8 @@ private:
     void BuildCustomiseAndAchievements();
 
     const MenuModePanels& panels_;
+    const MenuProgressionPanels& progression_;
+    std::function<void()> updateCoins_;
     engine::GameObject* canvas_ = nullptr;
     MenuController* menu_ = nullptr;
     // Where the shared bot question goes back to: the seat screen that asked it.

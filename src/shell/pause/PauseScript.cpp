@@ -54,14 +54,27 @@ void PauseScript::MainMenuButton() {
     engine::SceneManager::LoadScene(kMenuScene);
 }
 
+// Inside a tournament or a board game (by the mode at the press) a restart replays only the round:
+// the standings and the board stay. Outside one, a sequence scene drops any stale tournament
+// points. The board itself is wiped only by a restart of the board scene.
 void PauseScript::RestartButton() {
     RestoreSoundAndTime();
-    if (IsTournament) {
-        for (const std::string& key : SequenceKeys()) {
+    const int isCups = engine::Settings::GetInt("IsCups");
+    if (IsTournament && isCups == 0) {
+        for (const std::string& key : TournamentKeys()) {
+            engine::Settings::DeleteKey(key);
+        }
+    }
+    if (IsBoardScene(engine::SceneManager::ActiveSceneName())) {
+        for (const std::string& key : BoardKeys()) {
             engine::Settings::DeleteKey(key);
         }
     }
     engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneIndex());
+}
+
+bool PauseScript::IsBoardScene(std::string_view scene) {
+    return scene == "BoardGame" || scene == "BoardGame2";
 }
 
 void PauseScript::TogglePause() {
@@ -80,15 +93,18 @@ void PauseScript::RestoreSoundAndTime() {
     paused_ = false;
 }
 
-std::vector<std::string> PauseScript::SequenceKeys() {
+std::vector<std::string> PauseScript::TournamentKeys() {
     std::vector<std::string> keys;
-    for (std::string_view seat : kSeatColours) {
-        keys.push_back(std::string(seat) + "PlayerCount");
+    for (const char* stem : {"PlayerCount", "NewCount"}) {
+        for (std::string_view seat : kSeatColours) {
+            keys.push_back(std::string(seat) + stem);
+        }
     }
-    for (std::string_view seat : kSeatColours) {
-        keys.push_back(std::string(seat) + "NewCount");
-    }
-    keys.insert(keys.end(), {"BoardGame", "ChestPos", "NeedCupCount"});
+    return keys;
+}
+
+std::vector<std::string> PauseScript::BoardKeys() {
+    std::vector<std::string> keys = {"BoardGame", "ChestPos", "NeedCupCount"};
     for (int seat = 0; seat < kSeats; ++seat) {
         const std::string pawn(kSeatFigureNames[static_cast<size_t>(seat)]);
         for (const char* stem : {"CupCount", "KeysCount", "PositionxPos", "PositionyPos", "Health"}) {

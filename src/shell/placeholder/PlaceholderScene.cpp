@@ -3,9 +3,11 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
+#include "shell/placeholder/TournamentHandOn.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
 #include "shell/seats/Seats.h"
+#include "shell/ui/PlainText.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
@@ -48,11 +50,22 @@ void BuildPlaceholderScene(const engine::SceneEntry& entry) {
                 ->SetOutline(Palette::Ink, 3.0f);
         }
         std::string name = engine::Settings::GetString("NameColor" + colour);
-        ui::MakeText(card, "Name" + colour, ui::Centered(spot + glm::vec2(0, -130), {270, 60}),
-                     name.empty() ? "Player " + std::to_string(seat + 1) : name, 36.0f, Palette::Ink);
+        ui::MakePlain(ui::MakeText(card, "Name" + colour, ui::Centered(spot + glm::vec2(0, -130), {270, 60}),
+                                   name.empty() ? "Player " + std::to_string(seat + 1) : name, 36.0f,
+                                   Palette::Ink));
     }
-    ui::MakeButton(canvas, "MenuButton", ui::At({0.5f, 0}, {0, 130}, {420, 120}), Palette::Primary,
+    if (!TournamentHandOn::InTournament(engine::Settings::GetInt("IsCups"))) {
+        ui::MakeButton(canvas, "MenuButton", ui::At({0.5f, 0}, {0, 130}, {420, 120}), Palette::Primary,
+                       "ButtonMenu", [] { engine::SceneManager::LoadScene(1); });
+        return;
+    }
+    auto* handOn = canvas->AddComponent<TournamentHandOn>();
+    ui::MakeLocalText(card, "ToStandings", ui::At({0.5f, 0}, {0, 70}, {1200, 70}), "PlaceholderToStandings",
+                      44.0f, Palette::InkSoft, engine::TextAnchor::MiddleCenter, true);
+    ui::MakeButton(canvas, "MenuButton", ui::At({0.5f, 0}, {-250, 130}, {420, 120}), Palette::Secondary,
                    "ButtonMenu", [] { engine::SceneManager::LoadScene(1); });
+    ui::MakeButton(canvas, "ContinueButton", ui::At({0.5f, 0}, {250, 130}, {420, 120}), Palette::Primary,
+                   "ButtonContinue", ui::Call(handOn, &TournamentHandOn::GoOn));
 }
 
 }  // namespace shell

@@ -20,9 +20,32 @@ void RoundController::Awake() {
 }
 
 void RoundController::Start() {
-    if (!options.waitForTutorial) {
+    // Anything but 1 (a damaged backup can hold any number) shows the tutorial, as on a first play.
+    if (options.tutorialKey.empty() || engine::Settings::GetInt(options.tutorialKey) == 1) {
         BeginRound();
+    } else {
+        GameTutorial();
     }
+}
+
+void RoundController::GameTutorial() {
+    IsTutorial = true;
+    SetActive(TutorialPanel, true);
+}
+
+void RoundController::CloseTutorial() {
+    if (!IsTutorial) {
+        return;
+    }
+    if (Source.IsValid() && ButtonSound) {
+        Source->PlayOneShot(ButtonSound);
+    } else if (auto* source = GetComponent<engine::AudioSource>(); source != nullptr && ButtonSound) {
+        source->PlayOneShot(ButtonSound);
+    }
+    engine::Settings::SetInt(options.tutorialKey, 1);
+    SetActive(TutorialPanel, false);
+    IsTutorial = false;
+    BeginRound();
 }
 
 void RoundController::BeginRound() {

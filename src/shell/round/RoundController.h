@@ -24,8 +24,9 @@ struct RoundOptions {
     bool botsAreSeparateFigures = true;
     // Timed and team rounds play their sounds at 0.8; survivor rounds keep the scene's volume.
     bool setSourceVolume = true;
-    // The game shows a tutorial first and calls BeginRound() itself when it closes.
-    bool waitForTutorial = false;
+    // The settings key of the game's tutorial flag ("BasketTutorial"): until the panel has been
+    // closed once (the key holds 1), the round waits behind it. Empty: no tutorial.
+    std::string tutorialKey{};
 };
 
 // The skeleton every mini-game controller stands on: it switches the seats on, gives the start
@@ -45,6 +46,7 @@ public:
     engine::ObjectRef GameOverTie;
     engine::ObjectRef BGMusic;
     engine::ObjectRef TimerAnimation;
+    engine::ObjectRef TutorialPanel;
     std::array<engine::ObjectRef, 2> EndGame;  // 0: the quick game's end panel, 1: the modes'
     engine::ObjectRef SA;                      // the object of the end-of-round hook
     engine::AudioClipPtr SoundGo;
@@ -61,12 +63,16 @@ public:
     bool IsStart = false;
     bool IsGameOver = false;
     bool IsTie = false;
+    bool IsTutorial = false;
 
     void Awake() final;
     void Start() final;
 
     // The set-up, run when the scene starts (or when a tutorial closes).
     void BeginRound();
+    // The tutorial panel, and its button, which lets the round begin and never shows it again.
+    void GameTutorial();
+    void CloseTutorial();
     void StartAnimation();
     void StartGame();
     void GetButtons();

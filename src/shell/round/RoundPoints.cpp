@@ -52,6 +52,22 @@ RoundResult TimedRoundPoints(const std::array<int, kSeats>& scores, const std::a
     return result;
 }
 
+RoundResult TeamRoundPoints(int redGoals, int blueGoals, const std::array<bool, kSeats>& inPlay,
+                            int cupsMode) {
+    RoundResult result;
+    result.tie = redGoals == blueGoals;
+    const bool points = cupsMode == 1 || cupsMode == 3;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const bool redTeam = seat == 0 || seat == 3;
+        const bool won = !result.tie && inPlay[seat] && (redTeam == (redGoals > blueGoals));
+        result.winners[seat] = won;
+        if (points) {
+            result.points[seat] = won ? 3 : 0;
+        }
+    }
+    return result;
+}
+
 RoundResult SurvivorRoundPoints(std::optional<int> winnerSeat, const std::vector<int>& droppedOut,
                                 int playerCount, int cupsMode) {
     RoundResult result;

@@ -22,6 +22,12 @@ struct RoundResult {
 RoundResult TimedRoundPoints(const std::array<int, kSeats>& scores, const std::array<bool, kSeats>& inPlay,
                              int cupsMode);
 
+// A team round, Red with Yellow against Blue with Green: every seat in play of the team with more
+// goals wins. Points only in the two tournaments (cupsMode 1 or 3): 3 to the winning team's seats
+// in play, 0 to every other seat; 0 to all four on a draw. A draw is a tie.
+RoundResult TeamRoundPoints(int redGoals, int blueGoals, const std::array<bool, kSeats>& inPlay,
+                            int cupsMode);
+
 // A last-survivor round: the winner (none when the last figures went out together: a tie), the
 // seats in the order they dropped out, and N, the number of seats that played.
 RoundResult SurvivorRoundPoints(std::optional<int> winnerSeat, const std::vector<int>& droppedOut,

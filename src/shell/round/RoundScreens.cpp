@@ -7,6 +7,7 @@
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
 #include "shell/round/RoundController.h"
+#include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/ui/UiKit.h"
@@ -44,6 +45,35 @@ GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& t
     text->SetOutline(Palette::Ink, 4.0f);
     pill->GetGameObject().SetActive(false);
     return &pill->GetGameObject();
+}
+
+// A team's score at the top, beside the clock: the goals on a card with a chip in each of its
+// seats' colours (a chip shows only while its seat plays).
+GameObject* TeamBox(GameObject* canvas, RoundController& controller, int team,
+                    std::vector<engine::Ref<engine::Text>>& texts) {
+    const float x = team == TeamScoreRound::kRedTeam ? -260.0f : 260.0f;
+    engine::Image* box =
+        ui::MakeImage(canvas, team == TeamScoreRound::kRedTeam ? "RedTeamScore" : "BlueTeamScore",
+                      ui::At({0.5f, 1}, {x, -70}, {230, 110}), Palette::Shade);
+    const int seats[2] = {team == TeamScoreRound::kRedTeam ? 0 : 1, team == TeamScoreRound::kRedTeam ? 3 : 2};
+    for (int i = 0; i < 2; ++i) {
+        const int seat = seats[i];
+        engine::Image* chip = ui::MakeImage(
+            &box->GetGameObject(), "Chip" + std::string(kSeatColours[seat]),
+            ui::At({i == 0 ? 0.0f : 1.0f, 0.5f}, {i == 0 ? 30.0f : -30.0f, 0}, {44, 80}), Palette::White);
+        auto* colour = chip->GetGameObject().AddComponent<PlayerColorCheck>();
+        colour->IsUI = true;
+        colour->Img = {chip};
+        colour->PlayerKey = SeatKey("Color", seat);
+        colour->BlackColorCheck = true;
+        chip->GetGameObject().SetActive(false);
+        controller.UIelements[seat] = &chip->GetGameObject();
+    }
+    engine::Text* text = ui::MakeText(&box->GetGameObject(), "Goals", ui::Fill(), "0", 80.0f, Palette::White,
+                                      engine::TextAnchor::MiddleCenter, true);
+    text->SetOutline(Palette::Ink, 4.0f);
+    texts.emplace_back(text);
+    return &box->GetGameObject();
 }
 
 GameObject* Banner(GameObject* canvas, const std::string& name, const char* key, engine::Color color) {
@@ -98,6 +128,24 @@ GameObject* StartSignal(GameObject* canvas, const RoundScreensDef& def) {
     return signal;
 }
 
+// The first play's panel: the game's name, how it is played, and the button that starts it.
+GameObject* Tutorial(GameObject* canvas, RoundController& controller, const RoundScreensDef& def) {
+    GameObject* panel = ui::MakeGroup(canvas, "TutorialPanel", ui::Fill());
+    ui::MakeImage(panel, "Shade", ui::Fill(), Palette::Shade);
+    GameObject* card =
+        &ui::MakeImage(panel, "Card", ui::Centered({0, 0}, {1300, 760}), Palette::Card)->GetGameObject();
+    if (!def.titleKey.empty()) {
+        ui::MakeLocalText(card, "Title", ui::At({0.5f, 1}, {0, -90}, {1200, 120}), def.titleKey, 88.0f,
+                          Palette::Ink, engine::TextAnchor::MiddleCenter, true);
+    }
+    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f,
+                      Palette::Ink, engine::TextAnchor::MiddleCenter);
+    ui::MakeButton(card, "TutorialButton", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
+                   "ButtonPlay", [&controller] { controller.CloseTutorial(); });
+    panel->SetActive(false);
+    return panel;
+}
+
 GameObject* Stick(GameObject* canvas, int seat) {
     GameObject* stick = &ui::MakeImage(canvas, "Stick" + std::to_string(seat + 1),
                                        ui::At(kCorner[seat], Inward(seat, {220, 270}), {300, 300}),
@@ -144,24 +192,44 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         } else {
             controller.Buttons[seat] = SeatButtonFor(canvas, seat);
         }
-        if (def.timed) {
+        if (def.timed && !def.teams) {
             controller.UIelements[seat] = ScorePill(canvas, seat, screens.scoreTexts[seat]);
         }
     }
-    if (def.timed) {
-        screens.timerTexts.emplace_back(BuildRoundClock(canvas));
+    if (def.teams) {
+        auto* team = dynamic_cast<TeamScoreRound*>(&controller);
+        std::vector<engine::Ref<engine::Text>> red, blue;
+        TeamBox(canvas, controller, TeamScoreRound::kRedTeam, red);
+        TeamBox(canvas, controller, TeamScoreRound::kBlueTeam, blue);
+        if (team != nullptr) {
+            team->RedGoalsText = red;
+            team->BlueGoalsText = blue;
+        }
+    }
+    if (def.timed || def.teams) {
+        auto* clocked = dynamic_cast<ClockedRound*>(&controller);
+        engine::Text* time = BuildRoundClock(canvas);
+        if (clocked != nullptr) {
+            time->SetText(std::to_string(static_cast<int>(clocked->time)));
+        }
+        screens.timerTexts.emplace_back(time);
     }
     controller.TimerAnimation = StartSignal(canvas, def);
-    controller.GameOverPanel =
-        Banner(canvas, "GameOverPanel", def.timed ? "RoundTimeUp" : "RoundOver", Palette::Primary);
+    controller.GameOverPanel = Banner(
+        canvas, "GameOverPanel", def.timed && !def.teams ? "RoundTimeUp" : "RoundOver", Palette::Primary);
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
     controller.WinObject = BuildWinnerDisplays(canvas);
     screens.pause = BuildPausePanel(canvas);
+    if (!def.tutorialTextKey.empty()) {
+        controller.TutorialPanel = Tutorial(canvas, controller, def);
+    }
     screens.pause->IsTournament = def.tournamentPause;
+    if (auto* clocked = dynamic_cast<ClockedRound*>(&controller)) {
+        clocked->TimerText = screens.timerTexts;
+    }
     if (auto* timed = dynamic_cast<TimedScoreRound*>(&controller)) {
-        timed->TimerText = screens.timerTexts;
         timed->ColorText = screens.scoreTexts;
     }
     return screens;

@@ -17,11 +17,13 @@ class RoundController;
 class PauseScript;
 
 struct RoundScreensDef {
-    std::string titleKey;          // the game's name, shown with the hint during the start signal
-    std::string hintKey;           // one line on how to play
-    bool timed = true;             // a clock and a score per seat
-    bool sticks = true;            // on-screen sticks for the people (else one button per seat)
-    bool tournamentPause = false;  // a restart from the pause panel ends a tournament in progress
+    std::string titleKey;           // the game's name, shown with the hint during the start signal
+    std::string hintKey;            // one line on how to play
+    bool timed = true;              // a clock and a score per seat
+    bool teams = false;             // a clock and two team scores (a team round) instead
+    bool sticks = true;             // on-screen sticks for the people (else one button per seat)
+    bool tournamentPause = false;   // a restart from the pause panel ends a tournament in progress
+    std::string tutorialTextKey{};  // the text of the tutorial panel, for a game with a tutorial
 };
 
 struct RoundScreens {

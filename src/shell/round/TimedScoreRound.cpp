@@ -1,18 +1,16 @@
 #include "shell/round/TimedScoreRound.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "engine/core/Services.h"
-#include "engine/core/Time.h"
 #include "shell/round/RunReport.h"
 
 namespace shell {
 
 void TimedScoreRound::OnRoundSetUp() {
+    ClockedRound::OnRoundSetUp();
     inPlay_ = SeatsInPlay();
-    ShowTime(time);
 }
 
 bool TimedScoreRound::AddScore(int seat, int points) {
@@ -26,50 +24,6 @@ bool TimedScoreRound::AddScore(int seat, int points) {
 
 int TimedScoreRound::Score(int seat) const {
     return seat >= 0 && seat < kSeats ? ColorCount[static_cast<size_t>(seat)] : 0;
-}
-
-void TimedScoreRound::ShowTime(float seconds) {
-    const std::string shown = std::to_string(static_cast<int>(std::trunc(seconds)));
-    for (const engine::Ref<engine::Text>& text : TimerText) {
-        if (text.IsValid()) {
-            text->SetText(shown);
-        }
-    }
-}
-
-void TimedScoreRound::OnStartClock() {
-    lastClockTime_ = engine::Time::TimeSinceStartPrecise();
-    remaining_ = time;
-    shownTime_ = time;
-    InvokeRepeating(&TimedScoreRound::UpdateTimer, 0.0f, kClockPeriod);
-}
-
-void TimedScoreRound::UpdateTimer() {
-    if (IsGameOver) {
-        return;
-    }
-    // The game time since the last step, not the call period: a late or skipped call loses nothing.
-    // Counted in double so that thousands of small steps add up exactly; a game that sets `time`
-    // itself (a bonus) is followed.
-    if (time != shownTime_) {
-        remaining_ = time;
-    }
-    const double now = engine::Time::TimeSinceStartPrecise();
-    remaining_ -= now - lastClockTime_;
-    lastClockTime_ = now;
-    time = static_cast<float>(remaining_);
-    shownTime_ = time;
-    ShowTime(time);
-}
-
-void TimedScoreRound::Update() {
-    if (time <= 0.0f && !IsGameOver) {
-        time = 0.0f;
-        IsGameOver = true;
-        GameOver();
-        ShowTime(0.0f);
-    }
-    OnRoundUpdate();
 }
 
 void TimedScoreRound::UpdateScore() {

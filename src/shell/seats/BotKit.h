@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "shell/sensing/GameObjectSens.h"
+#include "shell/steering/SteeringBasics.h"
+
 namespace engine {
 class GameObject;
 class WanderBehaviour;
 }  // namespace engine
 
 namespace shell {
-
-class GameObjectSens;
-class SteeringBasics;
 
 // What a bot figure needs to roam and pick targets: the steering that moves its body, a wander
 // unit that drives it while IsSMove is set, and a target sensor.

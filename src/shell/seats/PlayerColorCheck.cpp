@@ -4,6 +4,7 @@
 #include "modes/board/BoardPlayer.h"
 #include "shell/seats/ColorManager.h"
 #include "shell/seats/SeatColor.h"
+#include "shell/ui/PlainText.h"
 
 namespace shell {
 
@@ -53,9 +54,11 @@ void PlayerColorCheck::GetColor() {
     if (IsPlayerWin) {
         if (engine::Text* first = TextName1.Get()) {
             first->SetOutline(NewColor, first->Style().outlineWidth);
+            ui::MakePlain(first);
             first->SetText(PlayerName);
         }
         if (engine::Text* second = TextName2.Get()) {
+            ui::MakePlain(second);
             second->SetText(PlayerName);
         }
     }

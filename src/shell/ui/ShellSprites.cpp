@@ -39,6 +39,15 @@ void RegisterShellSprites(engine::SpriteLibrary& sprites) {
                                       Shape::Box({-0.26f, 0.26f}, {0.14f, 0.16f}, white, -45.0f)}});
     sprites.Register("ArrowLeft",
                      Drawing{{Shape::Line({{0.16f, -0.3f}, {-0.14f, 0.0f}, {0.16f, 0.3f}}, 0.14f, white)}});
+    sprites.Register("ArrowDown",
+                     Drawing{{Shape::Line({{-0.3f, 0.14f}, {0.0f, -0.16f}, {0.3f, 0.14f}}, 0.14f, white)}});
+    sprites.Register("ArrowUp",
+                     Drawing{{Shape::Line({{-0.3f, -0.14f}, {0.0f, 0.16f}, {0.3f, -0.14f}}, 0.14f, white)}});
+    sprites.Register(
+        "Lock", Drawing{{Shape::Arc({0, 0.08f}, 0.24f, 0.08f, 0, 180, Color::FromBytes(200, 205, 215)),
+                         Shape::RoundedBox({0, -0.14f}, {0.6f, 0.44f}, 0.2f, Color::FromBytes(255, 204, 51))
+                             .WithOutline(Color::FromBytes(43, 35, 64), 0.04f),
+                         Shape::Circle({0, -0.12f}, 0.06f, Color::FromBytes(43, 35, 64))}});
     sprites.Register("Link", Drawing{{Shape::Box({0, -0.36f}, {0.9f, 0.06f}, white)}});
     // Confetti for the logo: a few bright bits that keep their own colours.
     sprites.Register(

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -115,6 +120,55 @@ TEST(DataFolder, MissingFilesReadAsNulloptQuietlyUnreadableOnesLog) {
     EXPECT_TRUE(capture.Lines().empty());
     EXPECT_FALSE(ReadWholeFile(temp.Path()).has_value());
     EXPECT_TRUE(capture.Contains(temp.Path().string()));
+}
+
+// Whatever sits in a file's place, the read returns at once, with nothing, and says why.
+TEST(DataFolder, OnlyRegularFilesWithinTheLimitAreRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& place)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& place) { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a folder", [](const fs::path& place) { fs::create_directory(place); }, "not a regular file"},
+        {"a link to an endless device", [](const fs::path& place) { fs::create_symlink("/dev/zero", place); },
+         "not a regular file"},
+        {"a file over the limit",
+         [](const fs::path& place) { std::ofstream(place) << std::string(101, 'x'); },
+         "more than the 100 bytes expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        const fs::path place = temp / "save.txt";
+        c.make(place);
+        LogCapture capture;
+        EXPECT_EQ(ReadWholeFile(place, 100), std::nullopt);
+        EXPECT_EQ(capture.Count(c.logged), 1);
+        EXPECT_TRUE(capture.Contains(place.string()));
+    }
+    TempFolder temp;
+    temp.WriteFile("exact", std::string(100, 'y'));
+    EXPECT_EQ(ReadWholeFile(temp / "exact", 100), std::string(100, 'y')) << "the limit itself is allowed";
+}
+
+TEST(DataFolder, StaleTemporariesOfAnInterruptedWriteAreRemoved) {
+    TempFolder temp;
+    const fs::path file = temp / "save.txt";
+    temp.WriteFile("save.txt", "whole");
+    // A writer long gone, one whose name has no process id, and a game that still runs.
+    temp.WriteFile(".save.txt.tmp-999999999-0", "half");
+    temp.WriteFile(".save.txt.tmp-x", "half");
+    const std::string live = ".save.txt.tmp-" + std::to_string(::getppid()) + "-3";
+    temp.WriteFile(live, "mid-write");
+    temp.WriteFile(".other.txt.tmp-999999999-0", "not ours");
+    LogCapture capture;
+    EXPECT_EQ(RemoveStaleTemporaries(file), 2);
+    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{".other.txt.tmp-999999999-0", live, "save.txt"}));
+    EXPECT_EQ(capture.Count("removed 2 unfinished temporary files"), 1);
+    EXPECT_EQ(RemoveStaleTemporaries(file), 0);
 }
 
 TEST(DataFolder, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {

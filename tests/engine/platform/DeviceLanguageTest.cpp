@@ -65,6 +65,17 @@ struct EnvCase {
     SystemLanguage language;
 };
 
+TEST(DeviceLanguage, TellsWellFormedLocalesFromAnythingElse) {
+    for (const char* good : {"de_DE", "de", "C", "POSIX", "C.UTF-8", "pt-BR", "zh-Hans-CN", "sr_RS@latin",
+                             "en_US.ISO-8859-1", "fil_PH", "es_419"}) {
+        EXPECT_TRUE(IsWellFormedLocale(good)) << good;
+    }
+    for (const char* bad : {"", "d", "deutsch", "de_", "de_D", "de DE", "../../etc/passwd", "de_DE/x",
+                            "de_DE.", "de@", "de_DE.UTF-8@", "_DE", "1de", "de_DE\n"}) {
+        EXPECT_FALSE(IsWellFormedLocale(bad)) << bad;
+    }
+}
+
 TEST(DeviceLanguage, VariablesTakePrecedenceInGettextOrder) {
     const EnvCase cases[] = {
         {"nothing set", {}, SystemLanguage::English},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -224,6 +225,28 @@ TEST_P(SettingsStoreBehaviour, ObserversSeeEveryGetAndSet) {
                             {"c", SettingType::String}}));
     EXPECT_EQ(reads,
               (Seen{{"a", SettingType::Int}, {"missing", SettingType::Float}, {"a", SettingType::String}}));
+}
+
+// What a frame changed, as a listener sees it just before the commit.
+TEST_P(SettingsStoreBehaviour, UncommittedKeysAreTheValuesChangedSinceTheLastCommit) {
+    using Keys = std::set<std::string, std::less<>>;
+    store_->SetInt("a", 1);
+    store_->SetString("b", "x");
+    store_->Commit();
+    EXPECT_TRUE(store_->UncommittedKeys().empty());
+    store_->SetInt("a", 1);  // the same value is no change
+    store_->SetInt("c", 2);
+    store_->SetString("b", "y");
+    store_->DeleteKey("c");
+    store_->DeleteKey("never");
+    EXPECT_EQ(store_->UncommittedKeys(), (Keys{"b", "c"}));
+    EXPECT_FALSE(store_->WipePending());
+    store_->Commit();
+    store_->DeleteAll();
+    EXPECT_TRUE(store_->WipePending());
+    store_->Commit();
+    EXPECT_FALSE(store_->WipePending());
+    EXPECT_EQ(store_->IsInMemory(), GetParam() == StoreKind::Memory);
 }
 
 TEST_P(SettingsStoreBehaviour, NanIsAProgrammerError) {

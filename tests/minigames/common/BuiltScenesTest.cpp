@@ -7,6 +7,7 @@
 #include "app/GameList.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
+#include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
 #include "support/RoundFixture.h"
 
@@ -91,6 +92,12 @@ TEST_P(BuiltScenes, NothingScoresAfterTheEndAndNoFigureLeavesTheArena) {
         const std::array<int, 4> atTheEnd = timed->Scores();
         Harness().StepSeconds(4.0f);
         EXPECT_EQ(timed->Scores(), atTheEnd);
+        EXPECT_EQ(shell::RunReport::Outcome()["scores"], nlohmann::ordered_json(atTheEnd));
+    }
+    if (auto* team = dynamic_cast<shell::TeamScoreRound*>(&Round())) {
+        const std::array<int, 2> atTheEnd = {team->RedGoals, team->BlueGoals};
+        Harness().StepSeconds(4.0f);
+        EXPECT_EQ((std::array<int, 2>{team->RedGoals, team->BlueGoals}), atTheEnd);
         EXPECT_EQ(shell::RunReport::Outcome()["scores"], nlohmann::ordered_json(atTheEnd));
     }
 }

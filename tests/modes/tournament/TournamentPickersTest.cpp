@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/tournament/BigTournament.h"
+#include "modes/tournament/CaseScript.h"
 #include "modes/tournament/MiniGameSceneTable.h"
+#include "modes/tournament/RandomBigTournament.h"
 #include "modes/tournament/VsTournamentScript.h"
 #include "shell/menu/MenuFixture.h"
 
@@ -159,6 +162,89 @@ TEST_F(TournamentPickers, TheVersusPickerTakesThreeGamesAsTheyStandAndKeepsTheVe
     EXPECT_EQ(Stored(2), "TankMap1");
     EXPECT_EQ(Stored(3), "KnightsGame");
     EXPECT_EQ(harness_.Store().GetInt("IsCups"), 3);
+}
+
+TEST_F(TournamentPickers, TheCupRollsUntilTheDrawsAndThenSoundsTheRevealThreeTimes) {
+    OpenKinds();
+    const float shown = harness_.Engine().GetTime().time;
+    ASSERT_TRUE(Press({"TournamentRandom"}));
+    const engine::AudioSource& source = *Object("RandomCamera").GetComponent<CaseScript>()->Source;
+    auto stepTo = [&](float at) {
+        harness_.StepSeconds(shown + at - harness_.Engine().GetTime().time);
+    };
+    stepTo(2.3f);
+    EXPECT_EQ(source.Clip()->Name(), "spin");
+    EXPECT_TRUE(source.Loop());
+    EXPECT_TRUE(source.IsPlaying());
+    for (float hit : {2.5f, 3.0f, 3.5f}) {
+        SCOPED_TRACE(hit);
+        stepTo(hit + 0.1f);
+        EXPECT_EQ(source.Clip()->Name(), "open");
+        EXPECT_FALSE(source.Loop());
+        EXPECT_NEAR(source.Time(), 0.1f, 0.05f) << "the reveal sound starts again";
+    }
+    EXPECT_EQ(LastLoaded(), "Menu");
+    EXPECT_TRUE(LoadsWithin(0.45f));
+}
+
+TEST_F(TournamentPickers, TheRandomButtonDrawsTheWholeListGameByGameAndStartsIt) {
+    for (int count : {5, 9}) {
+        SCOPED_TRACE(count);
+        OpenMenu();
+        harness_.Store().SetString("Level9name", "Stale");
+        OpenBig(count);
+        ASSERT_TRUE(Press({"BigPickBoxGame", "BigRandom"}));
+        const float shown = harness_.Engine().GetTime().time;
+        EXPECT_EQ(Big().GameCount, 0) << "the draw starts the list again";
+        // The k-th game lands 1.45 s + (k - 1) x 0.85 s after the draw shows.
+        for (int game = 1; game <= count; ++game) {
+            const float at = 1.45f + 0.85f * static_cast<float>(game - 1);
+            harness_.StepSeconds(at - 0.05f - (harness_.Engine().GetTime().time - shown));
+            EXPECT_EQ(Big().GameCount, game - 1) << "before game " << game;
+            harness_.StepSeconds(0.1f);
+            EXPECT_EQ(Big().GameCount, game) << "after game " << game;
+        }
+        ASSERT_TRUE(LoadsWithin(0.2f));
+        const std::string first = LastLoaded();
+        EXPECT_NE(harness_.Engine().Scenes().Find(first), nullptr) << first;
+        for (int game = 2; game <= count; ++game) {
+            EXPECT_NE(harness_.Engine().Scenes().Find(Stored(game)), nullptr) << Stored(game);
+        }
+        EXPECT_EQ(Stored(9) == "Stale", count != 9) << "nothing is stored past the chosen count";
+        EXPECT_EQ(harness_.Store().GetInt("IsBigTournament"), 1);
+    }
+}
+
+TEST_F(TournamentPickers, WhileADrawRunsTheGameClearAndRandomButtonsWaitAndLeavingDropsIt) {
+    OpenBig(5);
+    ASSERT_TRUE(Press({"BigRandom"}));
+    harness_.StepSeconds(2.5f);
+    ASSERT_EQ(Big().GameCount, 2);
+    const std::vector<std::string> drawn = Big().Levelname;
+    // The draw card covers the grid, so the game buttons are pressed the way a script would.
+    for (const char* button : {"BigPickBoxGame", "BigClear", "BigRandom"}) {
+        harness_.Press(button);
+        harness_.Step(1);
+        EXPECT_EQ(Big().GameCount, 2) << button;
+    }
+    EXPECT_EQ(Big().Levelname, drawn);
+    auto* draw = Object("BigRandomDraw5").GetComponent<RandomBigTournament>();
+    EXPECT_EQ(draw->LevelImageNum, 2);
+
+    ASSERT_TRUE(Press({"BackToTournaments"}));
+    EXPECT_FALSE(Object("BigRandomDraw5").ActiveSelf());
+    harness_.StepSeconds(6.0f);
+    EXPECT_EQ(Big().GameCount, 0) << "a dropped draw writes nothing more";
+    EXPECT_EQ(LastLoaded(), "Menu");
+
+    ASSERT_TRUE(Press({"TournamentBigButton", "x5"}));
+    harness_.Step(3);
+    EXPECT_FALSE(Object("BigRandomDraw5").ActiveSelf()) << "the grid again, not the old draw";
+    ASSERT_TRUE(Press({"BigRandom"}));
+    EXPECT_EQ(draw->LevelImageNum, 0) << "showing the draw starts it from the first game";
+    harness_.StepSeconds(4.9f);
+    EXPECT_EQ(Big().GameCount, 5);
+    EXPECT_TRUE(LoadsWithin(0.2f));
 }
 
 }  // namespace

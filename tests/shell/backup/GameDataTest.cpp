@@ -4,55 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Objects.h"
-#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "shell/backup/GameData.h"
-#include "shell/backup/SaveSystem.h"
-#include "shell/keys/SettingsKeys.h"
-#include "support/SceneHarness.h"
-#include "support/TempFolder.h"
+#include "shell/backup/GameDataFixture.h"
 
 namespace shell {
 namespace {
-
-using testsupport::SceneHarness;
-using testsupport::TempFolder;
-
-// A scene holding only the backup service, with the game's backed-up key lists.
-class GameDataTest : public ::testing::Test {
-protected:
-    explicit GameDataTest(std::string locale = "en_US") : folder_("backup") { Start(std::move(locale)); }
-
-    void Start(std::string locale) {
-        harness_.reset();
-        SceneHarness::Options options;
-        options.locale = std::move(locale);
-        options.dataFolder = folder_.Path();
-        options.gameScenes = false;
-        harness_ = std::make_unique<SceneHarness>(options);
-        harness_->Engine().Scenes().Register(0, "Backup", [] {
-            GameData* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-            data->Keys = BackedUpKeys(engine::SettingType::Int);
-            data->KeysName = BackedUpKeys(engine::SettingType::String);
-        });
-    }
-    void Load() { harness_->Load("Backup"); }
-    // Up to just before the restore, then just after it.
-    void UntilRestored() { harness_->StepSeconds(GameData::kRestoreDelay + 0.05f); }
-
-    std::filesystem::path File() const { return folder_.Path() / "Saves" / "save.txt"; }
-    void WriteFile(const std::string& text) {
-        std::filesystem::create_directories(File().parent_path());
-        std::ofstream(File(), std::ios::binary) << text;
-    }
-    std::string ReadFile() const { return engine::ReadWholeFile(File()).value_or(""); }
-    engine::SettingsStore& Store() { return harness_->Store(); }
-
-    TempFolder folder_;
-    std::unique_ptr<SceneHarness> harness_;
-};
 
 TEST_F(GameDataTest, FirstStartWritesTheSeatDefaultsAndNamesAfterThreeAndAHalfSeconds) {
     Load();

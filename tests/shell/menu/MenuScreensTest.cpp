@@ -155,15 +155,16 @@ TEST(MenuVisit, TheBackupIsSavedTwoAndAHalfSecondsIntoEveryVisit) {
     };
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
+        // A backed-up value reaches the file by the end of its frame; the visit's save comes on top.
         const int coins = 7001 + visit;
         harness.Store().SetInt("Coins", coins);
+        harness.Step(1);
+        EXPECT_NE(saved().find(std::to_string(coins)), std::string::npos);
         const int before = GameData::Instance->SaveNum;
         harness.StepSeconds(2.4f);
         EXPECT_EQ(GameData::Instance->SaveNum, before);
-        EXPECT_EQ(saved().find(std::to_string(coins)), std::string::npos);
         harness.StepSeconds(0.2f);
         EXPECT_EQ(GameData::Instance->SaveNum, before + 1);
-        EXPECT_NE(saved().find(std::to_string(coins)), std::string::npos);
         harness.StepSeconds(2.0f);
         EXPECT_EQ(GameData::Instance->SaveNum, before + 1) << "once per visit";
 

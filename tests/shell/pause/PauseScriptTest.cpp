@@ -40,6 +40,10 @@ protected:
             clock_ = GameObject::Create("Clock")->AddComponent<GameClock>();
         });
         harness_.Engine().Scenes().Register(1, "Menu", [] {});
+        harness_.Engine().Scenes().Register(2, "BoardGame", [this] {
+            pause_ = BuildPausePanel(ui::MakeCanvas("Canvas"));
+            pause_->IsTournament = tournament_;
+        });
     }
     static testsupport::SceneHarness::Options Options() {
         testsupport::SceneHarness::Options options;
@@ -176,24 +180,56 @@ TEST_F(PauseScriptTest, TheEscapeKeyEntryPausesAndResumes) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(PauseScriptTest, OnlyATournamentRestartThrowsTheSequenceAway) {
+// A restart replays the round; what it throws away depends on the mode at the press and on whether
+// it is the board scene's own restart. A tournament or a board game in progress is never lost.
+TEST_F(PauseScriptTest, ARestartKeepsEverySequenceInProgressAndOnlyTheBoardSceneWipesTheBoard) {
     ASSERT_EQ(sequence_.size(), 73u);
-    ASSERT_EQ(PauseScript::SequenceKeys().size(), 73u);
-    for (bool tournament : {false, true}) {
-        SCOPED_TRACE(tournament ? "tournament" : "quick game");
-        tournament_ = tournament;
+    const std::vector<std::string> tournamentKeys(sequence_.begin(), sequence_.begin() + 8);
+    const std::vector<std::string> boardKeys(sequence_.begin() + 8, sequence_.end());
+    auto sorted = [](std::vector<std::string> keys) {
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    ASSERT_EQ(sorted(PauseScript::TournamentKeys()), sorted(tournamentKeys));
+    ASSERT_EQ(sorted(PauseScript::BoardKeys()), sorted(boardKeys));
+    struct Case {
+        const char* scene;
+        bool sceneFlag;
+        int isCups;
+        bool dropsTournament;
+        bool dropsBoard;
+    };
+    const Case cases[] = {
+        {"Round", true, 1, false, false},      // a tournament game keeps the standings
+        {"Round", true, 3, false, false},      // so does a versus game
+        {"Round", true, 2, false, false},      // a board game's mini-game keeps the board
+        {"Round", true, 0, true, false},       // a quick game drops stale points, never the board
+        {"Round", false, 0, false, false},     // a scene outside every sequence keeps everything
+        {"BoardGame", true, 2, false, true},   // the board's own restart starts the board over
+        {"BoardGame", false, 2, false, true},  // whatever the scene flag says
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.scene) + " in mode " + std::to_string(test.isCups) +
+                     (test.sceneFlag ? " with" : " without") + " the flag");
+        tournament_ = test.sceneFlag;
         StoreSequence();
-        Start(0.0f, -4.0f);
+        harness_.Store().SetInt("IsCups", test.isCups);
+        AudioMixer::Main().SetFloat("SoundVolume", 0.0f);
+        harness_.Load(test.scene);
+        harness_.Step(1);
         pause_->PauseGame();
         ASSERT_TRUE(harness_.Press("RestartButton"));
-        for (const std::string& key : sequence_) {
-            EXPECT_NE(harness_.Store().HasKey(key), tournament) << key;
+        for (const std::string& key : tournamentKeys) {
+            EXPECT_NE(harness_.Store().HasKey(key), test.dropsTournament) << key;
+        }
+        for (const std::string& key : boardKeys) {
+            EXPECT_NE(harness_.Store().HasKey(key), test.dropsBoard) << key;
         }
         for (const char* kept : {"IsCups", "PlayerNumers", "Level2name"}) {
             EXPECT_TRUE(harness_.Store().HasKey(kept)) << kept;
         }
         harness_.Step(1);
-        EXPECT_EQ(harness_.LoadedScenes().back(), "Round") << "the scene is loaded again";
+        EXPECT_EQ(harness_.LoadedScenes().back(), test.scene) << "the scene is loaded again";
     }
 }
 

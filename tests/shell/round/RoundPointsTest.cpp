@@ -76,6 +76,38 @@ TEST(RoundPoints, TimedRounds) {
     }
 }
 
+// Team rounds: points only in the two tournaments, 3 to each seat in play of the winning team.
+TEST(RoundPoints, TeamRounds) {
+    struct Case {
+        int red, blue, seats, cups;
+        bool tie;
+        std::array<bool, 4> winners;
+        Points points;
+    };
+    const Case cases[] = {
+        // Red and Yellow win 3-1 with four seats, in a tournament and in the versus tournament.
+        {3, 1, 4, 1, false, {1, 0, 0, 1}, {3, 0, 0, 3}},
+        {3, 1, 4, 3, false, {1, 0, 0, 1}, {3, 0, 0, 3}},
+        // Two people, Blue wins: Green plays no part and gets nothing.
+        {0, 2, 2, 1, false, {0, 1, 0, 0}, {0, 3, 0, 0}},
+        // Three people, Red alone beats Blue and Green.
+        {2, 1, 3, 1, false, {1, 0, 0, 0}, {3, 0, 0, 0}},
+        // A draw: 0 for all four in a tournament, nothing in a quick game or the board game.
+        {1, 1, 4, 1, true, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {1, 1, 4, 0, true, {0, 0, 0, 0}, {kNone, kNone, kNone, kNone}},
+        {3, 0, 4, 0, false, {1, 0, 0, 1}, {kNone, kNone, kNone, kNone}},
+        {0, 3, 4, 2, false, {0, 1, 1, 0}, {kNone, kNone, kNone, kNone}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.red << "-" << c.blue << ", " << c.seats << " seats, cups " << c.cups);
+        const RoundResult result = TeamRoundPoints(c.red, c.blue, FirstSeats(c.seats), c.cups);
+        EXPECT_EQ(result.tie, c.tie);
+        EXPECT_EQ(result.winners, c.winners);
+        EXPECT_EQ(result.points, c.points);
+    }
+}
+
 TEST(RoundPoints, SurvivorRounds) {
     struct Case {
         const char* what;

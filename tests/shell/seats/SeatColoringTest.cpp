@@ -317,3 +317,34 @@ TEST_F(SeatColoringTest, ARhythmLabelColoursItselfOthersWaitForTheirCaller) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(SeatColoringTest, AWinnerDisplayShowsTheSeatNameAsTypedTagsAndAll) {
+    const std::string tagged = "<b>Max</b> <color=red>!";
+    Store().SetString("NameColorBlue", tagged);
+    Store().SetInt("ColorBlue", 6);
+    engine::Text* first = nullptr;
+    engine::Text* second = nullptr;
+    Build([&] {
+        GameObject* canvas = ui::MakeCanvas("Canvas");
+        first = ui::MakeText(canvas, "Name1", ui::Centered({0, 0}, {600, 80}), "", 40.0f);
+        second = ui::MakeText(canvas, "Name2", ui::Centered({0, -100}, {600, 80}), "", 40.0f);
+        GameObject* display = GameObject::Create("WinnerBlue");
+        auto* check = display->AddComponent<PlayerColorCheck>();
+        check->PlayerKey = "ColorBlue";
+        check->SR = {Sprite(display)};
+        check->IsPlayerWin = true;
+        check->TextName1 = first;
+        check->TextName2 = second;
+    });
+    for (engine::Text* text : {first, second}) {
+        EXPECT_EQ(text->GetText(), tagged);
+        EXPECT_EQ(text->Layout().text, tagged) << "no tag is read from a seat name";
+    }
+    EXPECT_EQ(first->Style().outlineColor, Entry(6));
+}
+
+}  // namespace
+}  // namespace shell

@@ -5,16 +5,17 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "minigames/arena/knights/BallonScript.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsGameController.h"
 #include "minigames/arena/knights/KnightsPlayer.h"
+#include "minigames/common/PooledBurst.h"
 #include "shell/pools/PooledEffect.h"
 #include "shell/seats/BotKit.h"
 #include "shell/seats/CandyTextColor.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
@@ -73,6 +74,8 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "Knight", .sortingOrder = 10});
     shell::DressInSeatColour(*knight, seat, {sprite});
+    shell::DressSeatFigure(knight, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, -0.16f}, .hatSize = 0.64f});
 
     GameObject* lance = GameObject::Create("Lance", knight);
     lance->GetTransform().SetLocalPosition(bot ? glm::vec3(1.0f, -0.24f, 0.0f)
@@ -150,23 +153,9 @@ GameObject* MakeBalloon(int seat) {
 }
 
 GameObject* MakeSmoke() {
-    GameObject* smoke = GameObject::Create("Smoke");
-    engine::ParticleSystemDef puff;
-    puff.duration = 0.6f;
-    puff.looping = false;
-    puff.startLifetime = engine::FloatRange::Between(0.35f, 0.6f);
-    puff.startSpeed = engine::FloatRange::Between(1.0f, 2.4f);
-    puff.startSize = engine::FloatRange::Between(0.25f, 0.5f);
-    puff.startColor = engine::ColorRange::Between(engine::Color::FromBytes(255, 255, 255, 220),
-                                                  engine::Color::FromBytes(200, 200, 210, 200));
-    puff.rateOverTime = 0.0f;
-    puff.bursts = {{0.0f, 12}};
-    puff.shape = {engine::ParticleShapeKind::Circle, 0.2f};
-    puff.sprite = "SmokePuff";
-    puff.sortingOrder = 20;
-    smoke->AddComponent<engine::ParticleSystem>(puff);
-    smoke->AddComponent<shell::PooledEffect>()->lifetime = 0.7f;
-    return smoke;
+    return MakePooledBurst("Smoke", {.sprite = "SmokePuff",
+                                     .from = engine::Color::FromBytes(255, 255, 255, 220),
+                                     .to = engine::Color::FromBytes(200, 200, 210, 200)});
 }
 
 GameObject* MakeScoreLabel() {

@@ -12,6 +12,7 @@
 #include "minigames/vehicle/desert/SnowTuning.h"
 #include "minigames/vehicle/desert/StoneDodge.h"
 #include "shell/seats/BotKit.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 #include "shell/seats/Seats.h"
 #include "shell/sensing/GameObjectSens.h"
@@ -112,6 +113,8 @@ GameObject* MakeDesertChick(int seat, bool bot, bool snow, DesertGameController&
     auto* sprite = drawing->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = snow ? "SnowChick" : "DesertChick", .sortingOrder = 10});
     shell::DressInSeatColour(*chick, seat, {sprite});
+    shell::DressSeatFigure(chick, seat,
+                           {.hatParent = drawing, .hatPosition = {0.0f, -0.05f}, .hatSize = 0.5f});
 
     auto* player = chick->AddComponent<DesertPlayer>();
     player->Controller = &controller;

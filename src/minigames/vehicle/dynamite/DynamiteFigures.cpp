@@ -11,6 +11,7 @@
 #include "minigames/vehicle/dynamite/DesertPlayerLevel2.h"
 #include "minigames/vehicle/dynamite/DinamitePrefabScript.h"
 #include "minigames/vehicle/dynamite/DynamiteTuning.h"
+#include "shell/seats/SeatDress.h"
 #include "shell/seats/SeatFigure.h"
 
 namespace minigames {
@@ -85,6 +86,8 @@ GameObject* MakeThrower(int seat, bool bot, DesertLevel2Controller& controller, 
     auto* headSprite = head->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "ThrowHead", .sortingOrder = 12});
     shell::DressInSeatColour(*thrower, seat, {bodySprite, headSprite});
+    // A bought hat takes the place of the cowboy hat's crown and turns with the head.
+    shell::DressSeatFigure(thrower, seat, {.hatParent = head, .hatPosition = {0.0f, 0.0f}, .hatSize = 0.5f});
     GameObject* spawn = GameObject::Create("SpawnTransform", thrower);
     spawn->GetTransform().SetLocalPosition({0.0f, 0.75f, 0.0f});
 

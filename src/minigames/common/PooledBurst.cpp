@@ -1,0 +1,30 @@
+#include "minigames/common/PooledBurst.h"
+
+#include <algorithm>
+
+#include "engine/render/ParticleSystem.h"
+#include "shell/pools/PooledEffect.h"
+
+namespace minigames {
+
+engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def) {
+    engine::GameObject* burst = engine::GameObject::Create(name);
+    engine::ParticleSystemDef particles;
+    particles.duration = def.lifetime.max;
+    particles.looping = false;
+    particles.startLifetime = def.lifetime;
+    particles.startSpeed = def.speed;
+    particles.startSize = def.size;
+    particles.startColor = engine::ColorRange::Between(def.from, def.to);
+    particles.rateOverTime = 0.0f;
+    particles.bursts = {{0.0f, def.count}};
+    particles.shape = {engine::ParticleShapeKind::Circle, def.radius};
+    particles.sprite = def.sprite;
+    particles.sortingOrder = def.sortingOrder;
+    burst->AddComponent<engine::ParticleSystem>(particles);
+    // Back to its pool once the last particle has faded.
+    burst->AddComponent<shell::PooledEffect>()->lifetime = def.lifetime.max + 0.1f;
+    return burst;
+}
+
+}  // namespace minigames

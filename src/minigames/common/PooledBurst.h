@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
+#include "engine/render/ParticleSystemDef.h"
+
+namespace minigames {
+
+// A one-shot puff of particles for a scene's pool (smoke of a pop, the sparks of a goal): it
+// bursts when handed out and goes back to its pool when it has faded.
+struct PooledBurstDef {
+    std::string sprite;
+    int count = 12;
+    engine::FloatRange lifetime = engine::FloatRange::Between(0.35f, 0.6f);
+    engine::FloatRange speed = engine::FloatRange::Between(1.0f, 2.4f);
+    engine::FloatRange size = engine::FloatRange::Between(0.25f, 0.5f);
+    engine::Color from = engine::Color::White();
+    engine::Color to = engine::Color::White();
+    float radius = 0.2f;
+    int sortingOrder = 20;
+};
+
+engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def);
+
+}  // namespace minigames
