@@ -8,14 +8,18 @@
 #include "minigames/arena/soccer/SoccerGame.h"
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
+#include "minigames/vehicle/desert/DesertGame.h"
+#include "minigames/vehicle/desert/SnowGame.h"
+#include "minigames/vehicle/dynamite/DynamiteGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(), &minigames::HammerGame(),     &minigames::SnowBallGame(),
-        &minigames::SumoGame(),    &minigames::MagnetGame(),     &minigames::UfoGame(),
-        &minigames::SoccerGame(),  &minigames::BasketballGame(),
+        &minigames::KnightsGame(),  &minigames::HammerGame(),     &minigames::SnowBallGame(),
+        &minigames::SumoGame(),     &minigames::MagnetGame(),     &minigames::UfoGame(),
+        &minigames::SoccerGame(),   &minigames::BasketballGame(), &minigames::DesertGame(),
+        &minigames::DynamiteGame(), &minigames::SnowGame(),
     };
     return games;
 }

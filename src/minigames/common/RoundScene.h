@@ -58,7 +58,8 @@ void AddSeatFigures(shell::RoundController& controller,
                     const std::function<engine::GameObject*(int seat, bool bot)>& build);
 
 // Ends the scene's set-up: the round screens every game shares (scores, clock, start signal,
-// banners, winners, pause, sticks or buttons), the two end panels and the end-of-round hook.
+// banners, winners, pause, sticks or buttons), the two end panels, the end-of-round hook and, for
+// a survivor round that has one, the ending canvas.
 shell::RoundScreens FinishRoundScene(shell::RoundController& controller, const shell::RoundScreensDef& def);
 
 }  // namespace minigames

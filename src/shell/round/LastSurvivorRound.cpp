@@ -14,13 +14,14 @@ void LastSurvivorRound::OnRoundSetUp() {
     } else if (PlayerNumers == 2 && NeedBot == 1) {
         LivePlayersNum = 2;
     }
-    NeedEnding = LivePlayersNum > 0;
+    NeedEnding = UsesEndingCanvas && LivePlayersNum > 0;
 }
 
 void LastSurvivorRound::Update() {
     if (!IsStart) {
         return;
     }
+    OnRoundUpdate();
     std::erase_if(Players, [](const engine::ObjectRef& figure) { return !figure.IsValid(); });
     ListNumber = static_cast<int>(Players.size());
     if (ListNumber <= 1 && !IsGameOver) {

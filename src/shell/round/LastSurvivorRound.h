@@ -12,7 +12,8 @@ namespace shell {
 // which they dropped out. With only bots left, the ending panel lets the people finish the round.
 //
 // A game reports a figure that drops out with AddName (once is enough: a second report of the
-// same figure is ignored) and may add OnGameOver.
+// same figure is ignored) and may add OnRoundUpdate and OnGameOver. A game that always plays to
+// the last figure clears UsesEndingCanvas.
 class LastSurvivorRound : public RoundController {
 public:
     std::vector<engine::ObjectRef> Players;
@@ -22,6 +23,7 @@ public:
     int LivePlayersNum = 0;
     bool NeedEnding = false;
     engine::ObjectRef EndGameCanvas;
+    bool UsesEndingCanvas = true;
     bool IsRedTrue = false, IsBlueTrue = false, IsGreenTrue = false, IsYellowTrue = false;
 
     static constexpr float kEndingDelay = 3.0f;
@@ -38,6 +40,8 @@ protected:
     void OnRoundSetUp() final;
     // The game's own end steps, run after the points are written.
     virtual void OnGameOver() {}
+    // Per frame while the round runs, before the figures that are gone leave Players.
+    virtual void OnRoundUpdate() {}
 
 private:
     engine::Routine ActiveEndGameCanvas();

@@ -111,8 +111,9 @@ protected:
     void PlayWinSound();
     // Writes the points, shows the winners or the tie display, and reports the outcome.
     void ApplyResult(const RoundResult& result, const char* shape);
-    // The hand-over: the end panel after 2 s (quick game) or 3 s, and the end-of-round hook.
-    void EndSequence();
+    // The hand-over: the end panel after 2 s (quick game) or 3 s, and the end-of-round hook. A
+    // game that leads on by itself replaces it.
+    virtual void EndSequence();
 
 private:
     bool begun_ = false;

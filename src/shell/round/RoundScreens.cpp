@@ -177,6 +177,13 @@ GameObject* SeatButtonFor(GameObject* canvas, int seat) {
 
 }  // namespace
 
+engine::Text* BuildRoundClock(GameObject* canvas) {
+    engine::Image* clock =
+        ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
+    return ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f, Palette::White,
+                        engine::TextAnchor::MiddleCenter, true);
+}
+
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def) {
     RoundScreens screens;
     GameObject* canvas = ui::MakeCanvas("RoundCanvas", 10);
@@ -202,12 +209,11 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         }
     }
     if (def.timed || def.teams) {
-        engine::Image* clock =
-            ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
         auto* clocked = dynamic_cast<ClockedRound*>(&controller);
-        const std::string length = clocked != nullptr ? std::to_string(static_cast<int>(clocked->time)) : "0";
-        engine::Text* time = ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), length, 76.0f,
-                                          Palette::White, engine::TextAnchor::MiddleCenter, true);
+        engine::Text* time = BuildRoundClock(canvas);
+        if (clocked != nullptr) {
+            time->SetText(std::to_string(static_cast<int>(clocked->time)));
+        }
         screens.timerTexts.emplace_back(time);
     }
     controller.TimerAnimation = StartSignal(canvas, def);
@@ -216,7 +222,8 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
-    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller)) {
+    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller);
+        survivor != nullptr && survivor->UsesEndingCanvas) {
         BuildEndingCanvas(canvas, *survivor);
     }
     controller.WinObject = BuildWinnerDisplays(canvas);

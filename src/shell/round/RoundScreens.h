@@ -40,4 +40,8 @@ struct RoundScreens {
 // scene builder.
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def);
 
+// The clock pill at the top of the screen and its text, for a round that counts something down
+// of its own (a fuse) rather than the round's time.
+engine::Text* BuildRoundClock(engine::GameObject* canvas);
+
 }  // namespace shell

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "shell/text/StringTable.h"
 
@@ -35,7 +40,15 @@ TEST(StringTable, AMissingKeyShowsItselfAndIsLoggedOnce) {
 }
 
 // Every text the game shows has all twelve languages written.
-TEST(StringTable, TheGamesTableHasEveryLanguageFilled) {
+// The table is appended to by many changes at once: a key written twice (one row silently
+// winning) is a mistake to catch here, not in a player's log.
+TEST(StringTable, TheGamesTableHasEveryLanguageFilledAndEveryKeyOnce) {
+    const std::optional<std::string> text =
+        engine::ReadWholeFile(std::filesystem::path(COUCHFEST_SOURCE_DATA_DIR) / "text" / "strings.tsv");
+    ASSERT_TRUE(text.has_value());
+    engine::LogCapture log;
+    StringTable::Parse(*text, "strings.tsv");
+    EXPECT_FALSE(log.Contains("appears twice"));
     const StringTable& table = StringTable::Game();
     ASSERT_GT(table.Size(), 0u);
     for (const auto& [key, row] : table.Rows()) {

@@ -1,0 +1,66 @@
+#include "shell/round/SurvivorPills.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "shell/round/LastSurvivorRound.h"
+#include "shell/seats/PlayerColorCheck.h"
+#include "shell/ui/UiKit.h"
+
+namespace shell {
+
+using ui::Palette;
+
+namespace {
+
+// Red bottom left, Blue bottom right, Green top left, Yellow top right, as the score pills.
+constexpr glm::vec2 kCorner[kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+}  // namespace
+
+void SurvivorPills::Update() {
+    if (!Round.IsValid()) {
+        return;
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const std::string name(kSeatFigureNames[seat]);
+        const bool out = std::find(Round->Names.begin(), Round->Names.end(), name) != Round->Names.end();
+        engine::SetActive(Crosses[seat], out);
+        if (engine::Image* pill = Pills[seat].Get()) {
+            const engine::Color colour = pill->GetColor();
+            pill->SetColor(colour.WithAlpha(out ? 0.45f : 1.0f));
+        }
+    }
+}
+
+SurvivorPills* BuildSurvivorPills(engine::GameObject* canvas, LastSurvivorRound& round) {
+    auto* pills = canvas->AddComponent<SurvivorPills>();
+    pills->Round = &round;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const glm::vec2 corner = kCorner[seat];
+        const glm::vec2 offset = corner.y == 0 ? glm::vec2(140, 56) : glm::vec2(140, 190);
+        const glm::vec2 at{corner.x == 0 ? offset.x : -offset.x, corner.y == 0 ? offset.y : -offset.y};
+        engine::Image* pill = ui::MakeImage(canvas, "Seat" + std::string(kSeatColours[seat]),
+                                            ui::At(corner, at, {180, 96}), Palette::White);
+        auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
+        colour->IsUI = true;
+        colour->Img = {pill};
+        colour->PlayerKey = SeatKey("Color", seat);
+        colour->BlackColorCheck = true;
+        ui::MakeImage(&pill->GetGameObject(), "Face", ui::Centered({0, 0}, {80, 80}), Palette::White,
+                      "SeatFigure")
+            ->SetRaycastTarget(false);
+        engine::Image* cross = ui::MakeImage(&pill->GetGameObject(), "Out", ui::Centered({0, 0}, {86, 86}),
+                                             Palette::Danger, "Cross");
+        cross->SetRaycastTarget(false);
+        cross->GetGameObject().SetActive(false);
+        pills->Pills[seat] = pill;
+        pills->Crosses[seat] = &cross->GetGameObject();
+        pill->GetGameObject().SetActive(false);
+        round.UIelements[seat] = &pill->GetGameObject();
+    }
+    return pills;
+}
+
+}  // namespace shell
