@@ -157,7 +157,8 @@ int main() {
 
     engine::Engine engine;
     engine.Scenes().Register(0, "FrameCost", BuildScene);
-    engine::Window* window = engine::Window::Open(engine, {.softwareRenderer = true, .openAudio = false});
+    engine::Window* window =
+        engine::Window::Open(engine, {.renderer = engine::RendererChoice::Software, .openAudio = false});
     if (window == nullptr) {
         std::fputs("no window could be opened\n", stderr);
         return 1;

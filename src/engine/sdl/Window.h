@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace engine {
 
@@ -21,9 +22,11 @@ struct WindowDef {
     // The player asked to wait for the vertical sync (--vsync); the game's vertical-sync count
     // turns it on too.
     bool vsync = false;
-    // SDL's software renderer even where an accelerated one exists (tests, the benchmark, runs
-    // without a display).
-    bool softwareRenderer = false;
+    // Software draws with our canvas on SDL's software renderer even where an accelerated one
+    // exists (tests, runs without a display); Accelerated keeps SDL's accelerated one whatever it is.
+    RendererChoice renderer = RendererChoice::Auto;
+    // The sound device opens on a thread of its own, so a missing sound card never holds up the
+    // first frame; the sound starts in the frame after it is ready.
     bool openAudio = true;
 };
 

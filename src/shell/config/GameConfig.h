@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdl/RendererChoice.h"
+
 namespace shell {
 
 // The game's configuration values: addresses, identifiers and switches. Defaults live here; the
@@ -19,6 +21,8 @@ struct GameConfig {
     bool adIsTest = false;
     std::string connectivityProbeUrl = "http://connectivity-check.ubuntu.com/";
     std::string worldTimeApiUrl;
+    // How the window draws; --renderer overrides it.
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;
 
     // The configuration of this run, read once.
     static const GameConfig& Get();

@@ -28,7 +28,7 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine_.Scenes().Register(0, "Empty", [] {});
-        window_ = Window::Open(engine_, {.softwareRenderer = true, .openAudio = false});
+        window_ = Window::Open(engine_, {.renderer = RendererChoice::Software, .openAudio = false});
         engine_.LoadNow(0);
     }
 
