@@ -98,13 +98,20 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics callbacks, after each physics step.
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    // Physics callbacks, after each physics step. As with the per-frame hooks, this base class's
+    // enter and stay callbacks tell the engine that a component does not listen for them, so pairs
+    // that nobody listens to get no such events and no contact points: an override must not call
+    // them either.
+    virtual void OnCollisionEnter2D(const Collision2D&) { DropPhysicsHook(PhysicsHook::CollisionEnter); }
+    virtual void OnCollisionStay2D(const Collision2D&) { DropPhysicsHook(PhysicsHook::CollisionStay); }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) { DropPhysicsHook(PhysicsHook::TriggerStay); }
     virtual void OnTriggerExit2D(Collider2D&) {}
+
+    enum class PhysicsHook : uint8_t { CollisionEnter = 1, CollisionStay = 2, TriggerStay = 4 };
+    // True until this base class's callback for the event has run.
+    bool MayListen(PhysicsHook hook) const { return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0; }
 
 private:
     friend class GameObject;
@@ -123,6 +130,7 @@ private:
     void CancelCalls(const MethodKey& key, bool matchKey);
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
+    void DropPhysicsHook(PhysicsHook hook) { physicsHooks_ &= static_cast<uint8_t>(~static_cast<uint8_t>(hook)); }
     void DropHook(uint8_t hook) {
         frameHooks_ &= static_cast<uint8_t>(~hook);
         hooksDropped_ = true;
@@ -134,6 +142,7 @@ private:
 
     GameObject* owner_ = nullptr;
     uint8_t frameHooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+    uint8_t physicsHooks_ = 0xFF;
     bool enabled_ = true;
     // Life-cycle bookkeeping, kept by World.
     bool awoken_ = false;

@@ -51,7 +51,7 @@ void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, Kinem
         } else if (pair.entered) {
             pair.entered = false;
             events_.AddTrigger(EventKind::TriggerEnter, *pair.a, *pair.b);
-        } else {
+        } else if (EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::TriggerStay)) {
             events_.AddTrigger(EventKind::TriggerStay, *pair.a, *pair.b);
         }
     }
