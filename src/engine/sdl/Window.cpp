@@ -23,6 +23,7 @@
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/RendererPicker.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/ThreadClock.h"
 #include "engine/sdl/audio/SdlAudioOutput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -36,10 +37,6 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_IN
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
-}
-
-double Seconds(uint64_t from, uint64_t to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Reads the window's events at the very start of the frame, before the input system turns device
@@ -292,13 +289,13 @@ void Window::PumpEvents() {
 void Window::OnRender() {
     Impl& state = *impl_;
     state.ApplyVSync();
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     const glm::ivec2 output = OutputSize();
     const Letterbox box = Letterbox::Fit(glm::vec2(output));
     RenderSystem& render = RenderSystem::Get();
     const RenderList& world = render.BuildWorldList(box.Aspect());
     const UiList& ui = UiSystem::Get().BuildUiList();
-    const uint64_t listed = SDL_GetPerformanceCounter();
+    const double listed = ThreadClock::Seconds();
 
     FrameDrawer& drawer = *state.drawer;
     drawer.Batch().ResetStats();
@@ -309,7 +306,7 @@ void Window::OnRender() {
         drawer.DrawOverlay(DebugShapes::Get().Collect(), state.labels, world.view, box, render.Measurer());
     }
     drawer.Batch().EndFrame();
-    const uint64_t drawn = SDL_GetPerformanceCounter();
+    const double drawn = ThreadClock::Seconds();
 
     if (state.captureNext && output.x > 0 && output.y > 0) {
         state.captureNext = false;
@@ -322,15 +319,16 @@ void Window::OnRender() {
             state.capture = FrameCapture{};
         }
     }
-    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    const double presentStart = ThreadClock::Seconds();
     SDL_RenderPresent(state.renderer);
-    const uint64_t presented = SDL_GetPerformanceCounter();
+    const double presented = ThreadClock::Seconds();
 
     const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
-    state.cost.lists = Seconds(start, listed);
-    state.cost.raster = stats.rasterSeconds;
-    state.cost.drawing = Seconds(listed, drawn) - stats.rasterSeconds;
-    state.cost.present = Seconds(presentStart, presented);
+    state.cost.lists = listed - start;
+    state.cost.canvas = stats.canvasSeconds;
+    state.cost.sdl = stats.sdlSeconds;
+    state.cost.drawing = drawn - listed - stats.canvasSeconds - stats.sdlSeconds;
+    state.cost.present = presented - presentStart;
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;
 }

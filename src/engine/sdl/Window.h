@@ -30,13 +30,16 @@ struct WindowDef {
     bool openAudio = true;
 };
 
-// Where one frame's time went, in seconds: building and sorting the draw lists, our own drawing
-// code (meshes placed, glyphs laid, strips stroked), rasterising (SDL's drawing calls, or our
-// canvas and handing it to SDL on the software renderer), and showing the frame.
+// Where one frame's processor time went (this thread's, in seconds): building and sorting the
+// draw lists, our own drawing code (meshes placed, glyphs laid, strips stroked), our canvas
+// rasterising the frame (on SDL's software renderer, where the frame is all ours), SDL's drawing
+// calls (with a GPU all of the drawing; otherwise taking our canvas to the window), and showing
+// the frame.
 struct FrameCost {
     double lists = 0.0;
     double drawing = 0.0;
-    double raster = 0.0;
+    double canvas = 0.0;
+    double sdl = 0.0;
     double present = 0.0;
     int drawCalls = 0;
     int triangles = 0;
