@@ -130,7 +130,9 @@ private:
     void CancelCalls(const MethodKey& key, bool matchKey);
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
-    void DropPhysicsHook(PhysicsHook hook) { physicsHooks_ &= static_cast<uint8_t>(~static_cast<uint8_t>(hook)); }
+    void DropPhysicsHook(PhysicsHook hook) {
+        physicsHooks_ &= static_cast<uint8_t>(~static_cast<uint8_t>(hook));
+    }
     void DropHook(uint8_t hook) {
         frameHooks_ &= static_cast<uint8_t>(~hook);
         hooksDropped_ = true;

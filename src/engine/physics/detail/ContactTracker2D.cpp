@@ -72,7 +72,8 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
     pair.contacts.push_back(contact);
     if (pair.contacts.size() == 1 && !pair.lingering) {
         pair.entered = true;
-        pair.enterHeard = EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::CollisionEnter);
+        pair.enterHeard =
+            EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::CollisionEnter);
         if (pair.enterHeard) {
             // Taken before the solver separates them: the speed of the impact.
             pair.enterVelocity = RelativeVelocity(pair, *contact);

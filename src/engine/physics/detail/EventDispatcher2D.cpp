@@ -65,7 +65,8 @@ PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, Collider
     return event;
 }
 
-bool EventDispatcher2D::Listens(const ColliderRecord& a, const ColliderRecord& b, Component::PhysicsHook hook) {
+bool EventDispatcher2D::Listens(const ColliderRecord& a, const ColliderRecord& b,
+                                Component::PhysicsHook hook) {
     return SideListens(a, hook) || SideListens(b, hook);
 }
 
