@@ -20,7 +20,11 @@ constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(float));
 }  // namespace
 
 std::future<SdlAudioOutput::Opened> SdlAudioOutput::OpenInBackground() {
-    return std::async(std::launch::async, &SdlAudioOutput::OpenNow);
+    return std::async(std::launch::async, [] {
+        Opened opened = OpenNow();
+        SDL_TLSCleanup();  // what SDL keeps for this thread (its error text) goes with it
+        return opened;
+    });
 }
 
 SdlAudioOutput::Opened SdlAudioOutput::OpenNow() {
