@@ -1,8 +1,11 @@
-// Frame cost in the window on SDL's software renderer, what a machine without a GPU gets: a scene
-// of 500 sprites, 20 texts and 200 particles at 1280 x 720. Prints the CPU time of a frame split
-// into the game's update, our drawing code (building and sorting the draw lists, placing meshes
-// and glyphs), rasterising (our pixel canvas, then SDL copying it to the window) and the time to
-// show the frame.
+// Frame cost in the window, what a player's machine spends on a frame: the game's own scenes
+// (the intro, the menu and a knights round with four figures) and a stress scene of 500 sprites,
+// 20 texts and 200 particles, at 1280 x 720, on the renderer the game picks by itself (or the one
+// given: WindowFrameBench [--renderer auto|software|accelerated]). Times are processor time, not
+// wall time: the whole process (which counts the worker threads of an OpenGL that runs on the
+// processor) and this thread, split into the game's update, our drawing code (draw lists, meshes
+// and glyphs, and our canvas rasterising the frame on SDL's software renderer), SDL's drawing
+// calls, and showing the frame. The target: the busiest of the game's scenes at most 4 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -20,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/sdl/ThreadClock.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -32,8 +38,16 @@ constexpr int kTexts = 20;
 constexpr int kParticles = 200;
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
+constexpr int kStressIndex = 1000;  // after every scene of the game
+constexpr double kTargetMs = 4.0;
 
 using Clock = std::chrono::steady_clock;
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Moves and turns its sprite a little every frame, as a game's figures do.
 class Wander : public engine::Component {
@@ -65,30 +79,30 @@ void RegisterDrawings() {
     using engine::Shape;
     engine::SpriteLibrary& sprites = engine::RenderSystem::Get().Sprites();
     sprites.Register(
-        "Figure",
+        "StressFigure",
         Drawing{{Shape::Circle({0.0f, 0.0f}, 0.5f, Color::White()).WithOutline(Color::Black(), 0.05f),
                  Shape::Circle({-0.18f, 0.15f}, 0.12f, Color::White()).Untinted(),
                  Shape::Circle({0.18f, 0.15f}, 0.12f, Color::White()).Untinted(),
                  Shape::Circle({-0.18f, 0.15f}, 0.05f, Color::Black()).Untinted(),
                  Shape::Circle({0.18f, 0.15f}, 0.05f, Color::Black()).Untinted()}});
-    sprites.Register("Coin",
+    sprites.Register("StressCoin",
                      Drawing{{Shape::Circle({0.0f, 0.0f}, 0.5f, Color::FromBytes(250, 200, 40)),
                               Shape::Ring({0.0f, 0.0f}, 0.38f, 0.06f, Color::FromBytes(200, 150, 20))}});
     sprites.Register(
-        "Crate", Drawing{{Shape::RoundedBox({0.0f, 0.0f}, {1.0f, 1.0f}, 0.15f, Color::FromBytes(180, 120, 60))
-                              .WithOutline(Color::FromBytes(90, 60, 30), 0.08f)}});
-    sprites.Register("Shadow",
+        "StressCrate",
+        Drawing{{Shape::RoundedBox({0.0f, 0.0f}, {1.0f, 1.0f}, 0.15f, Color::FromBytes(180, 120, 60))
+                     .WithOutline(Color::FromBytes(90, 60, 30), 0.08f)}});
+    sprites.Register("StressShadow",
                      Drawing{{Shape::Ellipse({0.0f, 0.0f}, {1.0f, 0.5f}, Color::FromBytes(0, 0, 0, 90))}});
 }
 
-void BuildScene() {
-    RegisterDrawings();
+void BuildStressScene() {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>(engine::CameraDef{.orthographicSize = 5.0f});
 
-    const char* drawings[] = {"Figure",   "Coin",         "Crate",  "Square",
-                              "Triangle", "RoundedPanel", "Shadow", "Knob"};
+    const char* drawings[] = {"StressFigure", "StressCoin",   "StressCrate",  "Square",
+                              "Triangle",     "RoundedPanel", "StressShadow", "Knob"};
     const engine::Color seats[] = {
         engine::Color::FromBytes(230, 60, 60), engine::Color::FromBytes(60, 120, 230),
         engine::Color::FromBytes(60, 200, 90), engine::Color::FromBytes(240, 210, 50)};
@@ -136,7 +150,7 @@ void BuildScene() {
 }
 
 struct Totals {
-    std::vector<double> frame, lists, drawing, raster, present;
+    std::vector<double> process, thread, wall, update, lists, drawing, canvas, sdl, present;
 };
 
 double Median(std::vector<double> values) {
@@ -144,9 +158,72 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double Percentile95(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * 95 / 100];
+}
+
+// Loads the scene, lets it settle, and measures its frames; returns the median process time (ms).
+double Measure(engine::Engine& engine, engine::Window& window, const std::string& scene) {
+    engine.LoadNow(scene);
+    Totals totals;
+    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+        const double process = ProcessSeconds();
+        const double thread = engine::ThreadClock::Seconds();
+        const auto wall = Clock::now();
+        engine.RunFrame(1.0f / 60.0f);
+        if (frame < kWarmUpFrames) {
+            continue;
+        }
+        const engine::FrameCost& cost = window.LastFrameCost();
+        const double threadMs = (engine::ThreadClock::Seconds() - thread) * 1e3;
+        totals.process.push_back((ProcessSeconds() - process) * 1e3);
+        totals.thread.push_back(threadMs);
+        totals.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - wall).count());
+        totals.lists.push_back(cost.lists * 1e3);
+        totals.drawing.push_back(cost.drawing * 1e3);
+        totals.canvas.push_back(cost.canvas * 1e3);
+        totals.sdl.push_back(cost.sdl * 1e3);
+        totals.present.push_back(cost.present * 1e3);
+        totals.update.push_back(threadMs -
+                                (cost.lists + cost.drawing + cost.canvas + cost.sdl + cost.present) * 1e3);
+    }
+    const engine::FrameCost& last = window.LastFrameCost();
+    const double process = Median(totals.process);
+    std::printf("%s: %d draw calls, %d triangles in the last frame\n", scene.c_str(), last.drawCalls,
+                last.triangles);
+    std::printf("  whole frame, process CPU:        %7.3f  (95%% of frames within %.3f)\n", process,
+                Percentile95(totals.process));
+    std::printf("  whole frame, this thread's CPU:  %7.3f  (wall time %.3f)\n", Median(totals.thread),
+                Median(totals.wall));
+    std::printf("    game and engine update:        %7.3f\n", Median(totals.update));
+    std::printf("    our drawing code:              %7.3f\n",
+                Median(totals.lists) + Median(totals.drawing) + Median(totals.canvas));
+    std::printf("      draw lists built and sorted: %7.3f\n", Median(totals.lists));
+    std::printf("      meshes, glyphs, strips:      %7.3f\n", Median(totals.drawing));
+    std::printf("      our canvas rasterising:      %7.3f\n", Median(totals.canvas));
+    std::printf("    SDL's drawing calls:           %7.3f\n", Median(totals.sdl));
+    std::printf("    showing the frame (present):   %7.3f\n", Median(totals.present));
+    std::fflush(stdout);
+    return process;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        std::optional<engine::RendererChoice> choice;
+        if (argument == "--renderer" && i + 1 < argc) {
+            choice = engine::ParseRendererChoice(argv[++i]);
+        }
+        if (!choice) {
+            std::fputs("usage: WindowFrameBench [--renderer auto|software|accelerated]\n", stderr);
+            return 2;
+        }
+        renderer = *choice;
+    }
     engine::Log::SetQuiet(true);
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -156,48 +233,31 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     engine::Engine engine;
-    engine.Scenes().Register(0, "FrameCost", BuildScene);
-    engine::Window* window = engine::Window::Open(engine, {.softwareRenderer = true, .openAudio = false});
+    app::RegisterGameContent(engine);
+    engine.Scenes().Register(kStressIndex, "FrameStress", [] {
+        RegisterDrawings();
+        BuildStressScene();
+    });
+    engine::Window* window = engine::Window::Open(engine, {.renderer = renderer, .openAudio = false});
     if (window == nullptr) {
         std::fputs("no window could be opened\n", stderr);
         return 1;
     }
-    engine.LoadNow(0);
-    Totals totals;
-    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
-        const auto start = Clock::now();
-        engine.RunFrame(1.0f / 60.0f);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (frame < kWarmUpFrames) {
-            continue;
-        }
-        const engine::FrameCost& cost = window->LastFrameCost();
-        totals.frame.push_back(ms);
-        totals.lists.push_back(cost.lists * 1e3);
-        totals.drawing.push_back(cost.drawing * 1e3);
-        totals.raster.push_back(cost.raster * 1e3);
-        totals.present.push_back(cost.present * 1e3);
-    }
-    const engine::FrameCost& last = window->LastFrameCost();
-    const double frame = Median(totals.frame);
-    const double present = Median(totals.present);
-    const double lists = Median(totals.lists);
-    const double drawing = Median(totals.drawing);
-    const double raster = Median(totals.raster);
-    std::printf("window frame cost: %d sprites, %d texts, %d particles at %dx%d, %s renderer on %s\n",
-                kSprites, kTexts, kParticles, window->OutputSize().x, window->OutputSize().y,
-                window->RendererName().c_str(),
-                std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "the desktop");
-    std::printf("  medians over %d frames (ms)\n", kFrames);
-    std::printf("  whole frame, CPU:                %7.3f  (%.3f without showing it)\n", frame,
-                frame - present);
-    std::printf("    game and engine update:        %7.3f\n", frame - present - lists - drawing - raster);
-    std::printf("    our drawing code:              %7.3f\n", lists + drawing);
-    std::printf("      draw lists built and sorted: %7.3f\n", lists);
-    std::printf("      meshes, glyphs, strips:      %7.3f\n", drawing);
-    std::printf("    rasterising and SDL's copy:    %7.3f\n", raster);
-    std::printf("    showing the frame (present):   %7.3f\n", present);
-    std::printf("  last frame: %d draw calls, %d triangles\n", last.drawCalls, last.triangles);
+    std::printf("window frame cost at %dx%d, %s renderer (asked: %s) on %s; medians over %d frames, ms\n",
+                window->OutputSize().x, window->OutputSize().y, window->RendererName().c_str(),
+                std::string(engine::RendererChoiceName(renderer)).c_str(),
+                std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "the desktop",
+                kFrames);
+    // The game's own start: the intro, then the menu and a round with one person and three bots.
+    engine::Settings::SetInt("PlayerNumers", 1);
+    engine::Settings::SetInt("NeedBot", 1);
+    // The intro makes the services that live through the run.
+    double busiest = Measure(engine, *window, "Intro");
+    busiest = std::max(busiest, Measure(engine, *window, "Menu"));
+    busiest = std::max(busiest, Measure(engine, *window, "KnightsGame"));
+    Measure(engine, *window, "FrameStress");
+    std::printf("busiest scene of the game: %.3f ms of process CPU a frame (target: at most %.1f): %s\n",
+                busiest, kTargetMs, busiest <= kTargetMs ? "met" : "NOT met");
     engine.Shutdown();
     return 0;
 }

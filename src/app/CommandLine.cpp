@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/RandomSource.h"
+#include "engine/sdl/RendererChoice.h"
 #include "shell/keys/SettingsKeys.h"
 
 namespace app {
@@ -269,6 +270,14 @@ std::variant<RunOptions, ParseError> ParseCommandLine(const std::vector<std::str
          }},
         {"--screenshot", text("--screenshot", "a file name", options.screenshot)},
         {"--frames", number("--frames", options.frames, 1, 1000000)},
+        {"--renderer",
+         [&](const std::string& value) -> std::optional<std::string> {
+             options.renderer = engine::ParseRendererChoice(value);
+             if (!options.renderer) {
+                 return "--renderer wants auto, software or accelerated, not \"" + value + "\"";
+             }
+             return std::nullopt;
+         }},
         {"--seed",
          [&](const std::string& value) -> std::optional<std::string> {
              std::optional<uint64_t> seed = engine::RandomSource::ParseSeed(value);
@@ -382,6 +391,9 @@ std::string UsageText() {
   --frames N                 frames to render for --screenshot
   --vsync                    wait for the display's vertical sync
   --fullscreen               start in fullscreen (F11 or Alt+Enter toggles)
+  --renderer auto|software|accelerated
+                             how the window draws: auto uses the GPU only when there is a real
+                             one; software is our own drawing on the processor (also config.json)
   --version, --help
 )";
 }

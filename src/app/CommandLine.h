@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/sdl/RendererChoice.h"
+
 namespace app {
 
 // A settings value written before the first frame: --set KEY=i:5 | f:0.5 | s:text
@@ -73,6 +75,8 @@ struct RunOptions {
     int frames = 0;
     bool vsync = false;
     bool fullscreen = false;
+    // Over the configured "renderer"; see engine::RendererChoice.
+    std::optional<engine::RendererChoice> renderer;
 };
 
 struct ParseError {

@@ -11,6 +11,7 @@
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/config/GameConfig.h"
 
 namespace app {
 
@@ -39,9 +40,12 @@ int DesktopRunner::Run(engine::Engine& engine) {
     if (offscreen) {
         engine::Window::UseOffscreenVideo();
     }
+    // Off screen there is no GPU to find, and drawing in memory is what a picture wants.
+    const engine::RendererChoice renderer = options_.renderer.value_or(
+        offscreen ? engine::RendererChoice::Software : shell::GameConfig::Get().renderer);
     engine::Window* window = engine::Window::Open(engine, {.fullscreen = options_.fullscreen,
                                                            .vsync = options_.vsync,
-                                                           .softwareRenderer = offscreen,
+                                                           .renderer = renderer,
                                                            .openAudio = !screenshot});
     if (window == nullptr) {
         std::fputs("couchfest: the window could not be opened (see the log above)\n", stderr);

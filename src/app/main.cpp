@@ -7,6 +7,7 @@
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Startup.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 int RunHeadless(const app::RunOptions& options) {
     engine::Log::SetQuiet(true);
+    // Nothing plays sound headless: clips keep their lengths and skip the synthesising.
+    engine::AudioClips::SetSilent(true);
+
     // Made first, so that it captures what the start-up logs (a damaged settings file, say).
     app::HeadlessRunner runner(options);
     engine::Engine engine;

@@ -114,5 +114,17 @@ TEST(CommandLine, ScriptFilesUseTheSameForms) {
     EXPECT_EQ(script.buttons.size(), 1u);
 }
 
+TEST(CommandLine, TheRendererIsOneOfThreeWordsAndUnsetLeavesItToTheConfiguration) {
+    EXPECT_FALSE(Parse({}).renderer.has_value());
+    EXPECT_EQ(Parse({"--renderer", "software"}).renderer, engine::RendererChoice::Software);
+    EXPECT_EQ(Parse({"--renderer=accelerated"}).renderer, engine::RendererChoice::Accelerated);
+    EXPECT_EQ(Parse({"--renderer", "auto"}).renderer, engine::RendererChoice::Auto);
+    for (const char* wrong : {"gpu", "", "Software"}) {
+        EXPECT_NE(Error({"--renderer", wrong}).find("auto, software or accelerated"), std::string::npos)
+            << wrong;
+    }
+    EXPECT_NE(UsageText().find("--renderer auto|software|accelerated"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app

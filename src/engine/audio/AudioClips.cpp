@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/synth/Presets.h"
 #include "engine/platform/Log.h"
@@ -19,17 +21,33 @@ std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
     return cache;
 }
 
-AudioClipPtr Render(std::string_view name) {
+bool& Silent() {
+    static bool silent = false;
+    return silent;
+}
+
+std::map<std::string, AudioClipPtr, std::less<>>& SilentCache() {
+    static std::map<std::string, AudioClipPtr, std::less<>> cache;
+    return cache;
+}
+
+AudioClipPtr Make(std::string_view name, std::vector<float> samples) {
+    return std::make_shared<const AudioClip>(std::string(name), AudioClips::kSampleRate, 1,
+                                             std::move(samples));
+}
+
+AudioClipPtr Render(std::string_view name, bool silent) {
+    constexpr int kRate = AudioClips::kSampleRate;
     for (const synth::SoundRecipe& recipe : synth::SoundPresets()) {
         if (recipe.name == name) {
-            return std::make_shared<const AudioClip>(std::string(name), AudioClips::kSampleRate, 1,
-                                                     synth::RenderSound(recipe, AudioClips::kSampleRate));
+            return Make(name, silent ? std::vector<float>(synth::SoundFrames(recipe, kRate), 0.0f)
+                                     : synth::RenderSound(recipe, kRate));
         }
     }
     for (const synth::MusicRecipe& recipe : synth::MusicPresets()) {
         if (recipe.name == name) {
-            return std::make_shared<const AudioClip>(std::string(name), AudioClips::kSampleRate, 1,
-                                                     synth::RenderMusic(recipe, AudioClips::kSampleRate));
+            return Make(name, silent ? std::vector<float>(synth::MusicFrames(recipe, kRate), 0.0f)
+                                     : synth::RenderMusic(recipe, kRate));
         }
     }
     return nullptr;
@@ -44,12 +62,16 @@ AudioClipPtr Silence() {
 
 }  // namespace
 
+void AudioClips::SetSilent(bool silent) {
+    Silent() = silent;
+}
+
 AudioClipPtr AudioClips::Get(std::string_view presetName) {
-    auto& cache = Cache();
+    auto& cache = Silent() ? SilentCache() : Cache();
     if (auto found = cache.find(presetName); found != cache.end()) {
         return found->second;
     }
-    AudioClipPtr clip = Render(presetName);
+    AudioClipPtr clip = Render(presetName, Silent());
     if (clip == nullptr) {
         static std::set<std::string, std::less<>> reported;
         if (reported.insert(std::string(presetName)).second) {

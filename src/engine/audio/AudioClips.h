@@ -16,6 +16,9 @@ public:
 
     // Never null: an unknown name is logged (once) and gets a short silent clip.
     static AudioClipPtr Get(std::string_view presetName);
+    // While on, clips are silence of each preset's own length and nothing is synthesised: for
+    // runs that have nowhere to play sound (headless), where only playback positions matter.
+    static void SetSilent(bool silent);
     // Every preset, sound effects first, then the music loops.
     static std::vector<std::string_view> Names();
 };

@@ -99,13 +99,19 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics callbacks, after each physics step.
+    // Physics callbacks, after each physics step. Whether a class overrides the enter and stay
+    // callbacks is decided from its type when it is added, like the per-frame hooks: pairs that
+    // nobody listens to get no such events and no contact points.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionStay2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
+
+    using PhysicsHook = detail::PhysicsHook;
+    // Whether this component's class overrides the callback for the event.
+    bool MayListen(PhysicsHook hook) const { return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0; }
 
 private:
     friend class GameObject;
@@ -125,7 +131,8 @@ private:
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
     GameObject* owner_ = nullptr;
-    uint8_t frameHooks_ = 0;  // set by GameObject::AddComponent
+    uint8_t frameHooks_ = 0;    // set by GameObject::AddComponent
+    uint8_t physicsHooks_ = 0;  // likewise
     bool enabled_ = true;
     // Life-cycle bookkeeping, kept by World.
     bool awoken_ = false;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
+class Collider2D;
 class Component;
+struct Collision2D;
 
 namespace detail {
 
@@ -37,6 +39,38 @@ constexpr uint8_t FrameHooksOf() {
         }
     } else {
         hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
+
+enum class PhysicsHook : uint8_t { CollisionEnter = 1, CollisionStay = 2, TriggerStay = 4 };
+
+// The physics callbacks T listens for: those it (or a class between it and Component) overrides.
+template <class T>
+constexpr uint8_t PhysicsHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::OnCollisionEnter2D; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D),
+                                      void (Component::*)(const Collision2D&)>) {
+            hooks |= static_cast<uint8_t>(PhysicsHook::CollisionEnter);
+        }
+    } else {
+        hooks |= static_cast<uint8_t>(PhysicsHook::CollisionEnter);
+    }
+    if constexpr (requires { &T::OnCollisionStay2D; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D),
+                                      void (Component::*)(const Collision2D&)>) {
+            hooks |= static_cast<uint8_t>(PhysicsHook::CollisionStay);
+        }
+    } else {
+        hooks |= static_cast<uint8_t>(PhysicsHook::CollisionStay);
+    }
+    if constexpr (requires { &T::OnTriggerStay2D; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>) {
+            hooks |= static_cast<uint8_t>(PhysicsHook::TriggerStay);
+        }
+    } else {
+        hooks |= static_cast<uint8_t>(PhysicsHook::TriggerStay);
     }
     return hooks;
 }

@@ -58,8 +58,9 @@ void GameObject::ParentChanged() {
     world_.HierarchyChanged(*this);
 }
 
-void GameObject::SetFrameHooks(Component& component, uint8_t hooks) {
-    component.frameHooks_ = hooks;
+void GameObject::SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks) {
+    component.frameHooks_ = frameHooks;
+    component.physicsHooks_ = physicsHooks;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

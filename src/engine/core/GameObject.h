@@ -53,7 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        SetFrameHooks(*raw, detail::FrameHooksOf<T>());
+        SetFrameHooks(*raw, detail::FrameHooksOf<T>(), detail::PhysicsHooksOf<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -126,7 +126,7 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    static void SetFrameHooks(Component& component, uint8_t hooks);
+    static void SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks);
     void ParentChanged();
     static bool IsDetached(const Component& component);
 

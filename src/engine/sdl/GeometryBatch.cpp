@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/sdl/ThreadClock.h"
 
 namespace engine {
 
@@ -22,9 +23,8 @@ GeometryBatch::~GeometryBatch() {
     }
 }
 
-double GeometryBatch::Seconds(uint64_t since) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - since) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+void GeometryBatch::Count(double since) {
+    (canvas_ != nullptr ? stats_.canvasSeconds : stats_.sdlSeconds) += ThreadClock::Seconds() - since;
 }
 
 void GeometryBatch::BeginFrame(glm::ivec2 size) {
@@ -38,13 +38,13 @@ void GeometryBatch::BeginFrame(glm::ivec2 size) {
 
 void GeometryBatch::EndFrame() {
     Flush();
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     if (canvas_ != nullptr) {
         ShowCanvas();
     } else {
         SDL_RenderFlush(renderer_);
     }
-    stats_.rasterSeconds += Seconds(start);
+    stats_.sdlSeconds += ThreadClock::Seconds() - start;
 }
 
 void GeometryBatch::StartCanvas() {
@@ -124,19 +124,19 @@ void GeometryBatch::SetClip(const SDL_Rect* clip) {
 
 void GeometryBatch::Clear(SDL_Color color) {
     Flush();
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     if (canvas_ != nullptr) {
         canvas_->Clear(color);
     } else {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
         SDL_RenderClear(renderer_);
     }
-    stats_.rasterSeconds += Seconds(start);
+    Count(start);
 }
 
 void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
     Flush();
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     if (canvas_ != nullptr) {
         canvas_->Fill(rect, color);
     } else {
@@ -144,7 +144,7 @@ void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
         SDL_RenderFillRect(renderer_, &rect);
     }
-    stats_.rasterSeconds += Seconds(start);
+    Count(start);
 }
 
 bool GeometryBatch::FillConvex(uint32_t first, uint32_t count) {
@@ -159,7 +159,7 @@ bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
     if (canvas_ == nullptr) {
         return false;
     }
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     DrawGathered();
     if (first < vertices_.size() && count <= vertices_.size() - first) {
         const auto outline = std::span<const SDL_Vertex>(vertices_).subspan(first, count);
@@ -172,7 +172,7 @@ bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
         }
     }
     vertices_.clear();
-    stats_.rasterSeconds += Seconds(start);
+    Count(start);
     return true;
 }
 
@@ -189,9 +189,9 @@ uint32_t GeometryBatch::AddVertex(glm::vec2 position, SDL_Color color, glm::vec2
 }
 
 void GeometryBatch::Flush() {
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     DrawGathered();
-    stats_.rasterSeconds += Seconds(start);
+    Count(start);
     vertices_.clear();
 }
 

@@ -32,7 +32,10 @@ struct BatchTexture {
 class GeometryBatch {
 public:
     struct Stats {
-        double rasterSeconds = 0.0;  // inside SDL's drawing calls or our rasteriser
+        // Thread CPU time in our rasteriser (the canvas), and in SDL's drawing calls (with a GPU all
+        // the drawing, on the software renderer only taking the canvas to the window).
+        double canvasSeconds = 0.0;
+        double sdlSeconds = 0.0;
         int drawCalls = 0;
         int triangles = 0;
     };
@@ -79,7 +82,8 @@ public:
     bool DrawsInMemory() const { return canvas_ != nullptr; }
 
 private:
-    static double Seconds(uint64_t since);
+    // Adds the time since `since` to the canvas's or SDL's share.
+    void Count(double since);
     void StartCanvas();
     // Draws the gathered triangles and forgets their indices (their vertices stay).
     void DrawGathered();

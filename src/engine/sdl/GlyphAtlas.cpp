@@ -21,24 +21,48 @@ uint64_t Key(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts, bool inMemory)
-    : fonts_(fonts), inMemory_(inMemory) {
+    : renderer_(renderer), fonts_(fonts), inMemory_(inMemory) {}
+
+bool GlyphAtlas::Prepare() {
+    if (height_ == 0 && !failed_) {
+        failed_ = !Grow(kFirstHeight);
+    }
+    return !failed_;
+}
+
+bool GlyphAtlas::Grow(int height) {
     if (inMemory_) {
-        pixels_.Resize(kSize, kSize, 0u);  // transparent
-        return;
+        // Rows are added below, so every glyph keeps its place.
+        pixels_.width = kWidth;
+        pixels_.height = height;
+        pixels_.argb.resize(static_cast<size_t>(kWidth) * static_cast<size_t>(height), 0u);  // transparent
+        height_ = height;
+        return true;
     }
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
-    if (texture_ == nullptr) {
-        Log::Error(std::string("no texture for text: ") + SDL_GetError() + "; text is drawn as boxes");
-        return;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, height);
+    if (texture == nullptr) {
+        Log::Error(std::string("no texture for text: ") + SDL_GetError() +
+                   (height_ == 0 ? "; text is drawn as boxes" : "; glyphs are drawn again"));
+        return false;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Texture memory starts undefined; scaled glyphs sample their transparent border.
-    const std::vector<uint32_t> clear(static_cast<size_t>(kSize) * 64, 0u);
-    for (int y = 0; y < kSize; y += 64) {
-        const SDL_Rect band{0, y, kSize, 64};
-        SDL_UpdateTexture(texture_, &band, clear.data(), kSize * 4);
+    constexpr int kBand = 64;
+    const std::vector<uint32_t> clear(static_cast<size_t>(kWidth) * kBand, 0u);
+    for (int y = 0; y < height; y += kBand) {
+        const SDL_Rect band{0, y, kWidth, std::min(kBand, height - y)};
+        SDL_UpdateTexture(texture, &band, clear.data(), kWidth * 4);
     }
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = texture;
+    height_ = height;
+    glyphs_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    return true;
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -60,7 +84,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codePoint, int face, int pixelSize, i
 
 AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int outlinePixels) {
     AtlasGlyph glyph;
-    if (!IsReady() || face < 0 || face >= fonts_.FaceCount() ||
+    if (!Prepare() || face < 0 || face >= fonts_.FaceCount() ||
         !fonts_.RenderGlyph(codePoint, face, pixelSize, outlinePixels, bitmap_)) {
         return glyph;
     }
@@ -71,7 +95,7 @@ AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int o
     if (inMemory_) {
         for (int row = 0; row < where.h; ++row) {
             std::copy_n(bitmap_.argb.data() + static_cast<size_t>(row) * static_cast<size_t>(where.w),
-                        where.w, pixels_.argb.data() + static_cast<size_t>(where.y + row) * kSize + where.x);
+                        where.w, pixels_.argb.data() + static_cast<size_t>(where.y + row) * kWidth + where.x);
         }
     } else {
         SDL_UpdateTexture(texture_, &where, bitmap_.argb.data(), bitmap_.width * 4);
@@ -85,30 +109,33 @@ AtlasGlyph GlyphAtlas::Render(char32_t codePoint, int face, int pixelSize, int o
 bool GlyphAtlas::Place(int width, int height, SDL_Rect& where) {
     const int paddedWidth = width + kPadding;
     const int paddedHeight = height + kPadding;
-    if (paddedWidth > kSize || paddedHeight > kSize) {
+    if (paddedWidth > kWidth || paddedHeight > kMaxHeight) {
         return false;
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (shelfX_ + paddedWidth > kSize) {
+    // At most: growing to the largest size, then starting over once.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (shelfX_ + paddedWidth > kWidth) {
             shelfY_ += shelfHeight_;
             shelfX_ = 0;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + paddedHeight <= kSize) {
+        if (shelfY_ + paddedHeight <= height_) {
             where = SDL_Rect{shelfX_, shelfY_, width, height};
             shelfX_ += paddedWidth;
             shelfHeight_ = std::max(shelfHeight_, paddedHeight);
             return true;
         }
-        Reset();
+        if (beforeChange_) {
+            beforeChange_();
+        }
+        if (height_ >= kMaxHeight || !Grow(std::min(height_ * 2, kMaxHeight))) {
+            Reset();
+        }
     }
     return false;
 }
 
 void GlyphAtlas::Reset() {
-    if (beforeReset_) {
-        beforeReset_();
-    }
     glyphs_.clear();
     if (inMemory_) {
         std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);

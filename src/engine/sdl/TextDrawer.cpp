@@ -18,12 +18,12 @@ bool AxisAligned(const Affine2D& t) {
     return std::abs(t.xAxis.y) < 1e-4f && std::abs(t.yAxis.x) < 1e-4f && t.xAxis.x > 0.0f && t.yAxis.y < 0.0f;
 }
 
-void Quad(GeometryBatch& batch, const glm::vec2 corners[4], const SDL_Rect& source, SDL_Color color) {
-    constexpr float kInverse = 1.0f / GlyphAtlas::kSize;
-    const float u0 = static_cast<float>(source.x) * kInverse;
-    const float v0 = static_cast<float>(source.y) * kInverse;
-    const float u1 = static_cast<float>(source.x + source.w) * kInverse;
-    const float v1 = static_cast<float>(source.y + source.h) * kInverse;
+void Quad(GeometryBatch& batch, const glm::vec2 corners[4], const SDL_Rect& source, glm::vec2 texel,
+          SDL_Color color) {
+    const float u0 = static_cast<float>(source.x) * texel.x;
+    const float v0 = static_cast<float>(source.y) * texel.y;
+    const float u1 = static_cast<float>(source.x + source.w) * texel.x;
+    const float v1 = static_cast<float>(source.y + source.h) * texel.y;
     SDL_Vertex* out = nullptr;
     const uint32_t first = batch.AddVertices(4, out);
     out[0] = SDL_Vertex{{corners[0].x, corners[0].y}, color, {u0, v0}};
@@ -44,7 +44,7 @@ void TextDrawer::Draw(const TextLayout& layout, const TextLook& look, const Affi
     if (!(pixels >= 1.0f)) {
         return;  // smaller than a pixel: nothing to read
     }
-    if (!fonts_.HasFonts() || !atlas_.IsReady()) {
+    if (!fonts_.HasFonts() || !atlas_.Prepare()) {
         DrawBoxes(layout, look, toWindow);
         return;
     }
@@ -87,6 +87,7 @@ void TextDrawer::DrawPass(const TextLayout& layout, const TextLook& look, const 
                 continue;
             }
             const AtlasGlyph& glyph = atlas_.Get(c, face, drawSize, outlinePixels);
+            batch_.Use(atlas_.Binding());  // a grown atlas may be a new texture
             if (!glyph.empty) {
                 SDL_Color color = outlineColor;
                 if (!outlinePass) {
@@ -111,7 +112,7 @@ void TextDrawer::DrawPass(const TextLayout& layout, const TextLook& look, const 
                     corners[2] = toWindow.Apply(topLeft + glm::vec2(extent.x, -extent.y));
                     corners[3] = toWindow.Apply(topLeft + glm::vec2(0.0f, -extent.y));
                 }
-                Quad(batch_, corners, glyph.source, color);
+                Quad(batch_, corners, glyph.source, atlas_.TexelSize(), color);
             }
             pen += advance;
         }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 #include <unordered_set>
 
@@ -19,7 +21,9 @@
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/FrameDrawer.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/RendererPicker.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/ThreadClock.h"
 #include "engine/sdl/audio/SdlAudioOutput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -33,10 +37,6 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_IN
 bool Set(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
-}
-
-double Seconds(uint64_t from, uint64_t to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // Reads the window's events at the very start of the frame, before the input system turns device
@@ -73,12 +73,17 @@ struct Window::Impl {
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<FrameDrawer> drawer;
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
+    std::future<SdlAudioOutput::Opened> audio;
     FrameCapture capture;
     FrameCost cost;
     std::vector<OverlayLabel> labels;
     std::unordered_set<const GameObject*> labelled;
 
     ~Impl() {
+        if (audio.valid()) {
+            audio.wait();  // a device still opening closes before the subsystems stop
+            audio = {};
+        }
         input.reset();   // its gamepads close before SDL's controller support stops
         drawer.reset();  // its textures go before the renderer
         if (renderer != nullptr) {
@@ -131,11 +136,6 @@ void Window::UseOffscreenVideo() {
 Window* Window::Open(Engine& engine, const WindowDef& def) {
     ENGINE_ASSERT(&engine == &Engine::Current(), "a window opens on the running engine");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (def.softwareRenderer) {
-        // Otherwise SDL shows a software frame through an OpenGL texture, which without a GPU is
-        // slower than handing the pixels to the window system.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     SDL_SetHint(SDL_HINT_APP_NAME, def.title.c_str());
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("no window: SDL video did not start: ") + SDL_GetError());
@@ -155,20 +155,14 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 320, 180);
-    if (!def.softwareRenderer) {
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    }
-    if (impl->renderer == nullptr) {
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (impl->renderer == nullptr) {
+    const PickedRenderer picked = RendererPicker::Pick(impl->window, def.renderer);
+    if (picked.renderer == nullptr) {
         Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl->renderer, &info);
-    impl->rendererName = info.name != nullptr ? info.name : "?";
-    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || impl->rendererName == "software";
+    impl->renderer = picked.renderer;
+    impl->rendererName = picked.name;
+    impl->software = picked.software;
     SDL_StopTextInput();  // on only while an input field has the focus
 
     // Systems take their turns in the order they were added: events first, drawing last.
@@ -188,11 +182,11 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     RenderSystem::Get().SetTextMeasurer(std::make_shared<FontMeasurer>(state.fonts));
     state.ApplyVSync();
     if (def.openAudio) {
-        SdlAudioOutput::Open();
+        state.audio = SdlAudioOutput::OpenInBackground();
     }
     const glm::ivec2 size = window->OutputSize();
     Log::Info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) + " on " +
-              SDL_GetCurrentVideoDriver() + ", renderer " + state.rendererName);
+              SDL_GetCurrentVideoDriver() + ", renderer " + state.rendererName + " (" + picked.why + ")");
     return window;
 }
 
@@ -268,6 +262,9 @@ const FrameCost& Window::LastFrameCost() const {
 
 void Window::PumpEvents() {
     Impl& state = *impl_;
+    if (state.audio.valid() && state.audio.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        SdlAudioOutput::Adopt(state.audio.get());
+    }
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(state.window, &width, &height);
@@ -292,13 +289,13 @@ void Window::PumpEvents() {
 void Window::OnRender() {
     Impl& state = *impl_;
     state.ApplyVSync();
-    const uint64_t start = SDL_GetPerformanceCounter();
+    const double start = ThreadClock::Seconds();
     const glm::ivec2 output = OutputSize();
     const Letterbox box = Letterbox::Fit(glm::vec2(output));
     RenderSystem& render = RenderSystem::Get();
     const RenderList& world = render.BuildWorldList(box.Aspect());
     const UiList& ui = UiSystem::Get().BuildUiList();
-    const uint64_t listed = SDL_GetPerformanceCounter();
+    const double listed = ThreadClock::Seconds();
 
     FrameDrawer& drawer = *state.drawer;
     drawer.Batch().ResetStats();
@@ -309,7 +306,7 @@ void Window::OnRender() {
         drawer.DrawOverlay(DebugShapes::Get().Collect(), state.labels, world.view, box, render.Measurer());
     }
     drawer.Batch().EndFrame();
-    const uint64_t drawn = SDL_GetPerformanceCounter();
+    const double drawn = ThreadClock::Seconds();
 
     if (state.captureNext && output.x > 0 && output.y > 0) {
         state.captureNext = false;
@@ -322,15 +319,16 @@ void Window::OnRender() {
             state.capture = FrameCapture{};
         }
     }
-    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    const double presentStart = ThreadClock::Seconds();
     SDL_RenderPresent(state.renderer);
-    const uint64_t presented = SDL_GetPerformanceCounter();
+    const double presented = ThreadClock::Seconds();
 
     const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
-    state.cost.lists = Seconds(start, listed);
-    state.cost.raster = stats.rasterSeconds;
-    state.cost.drawing = Seconds(listed, drawn) - stats.rasterSeconds;
-    state.cost.present = Seconds(presentStart, presented);
+    state.cost.lists = listed - start;
+    state.cost.canvas = stats.canvasSeconds;
+    state.cost.sdl = stats.sdlSeconds;
+    state.cost.drawing = drawn - listed - stats.canvasSeconds - stats.sdlSeconds;
+    state.cost.present = presented - presentStart;
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;
 }

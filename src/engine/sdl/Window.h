@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace engine {
 
@@ -21,19 +22,24 @@ struct WindowDef {
     // The player asked to wait for the vertical sync (--vsync); the game's vertical-sync count
     // turns it on too.
     bool vsync = false;
-    // SDL's software renderer even where an accelerated one exists (tests, the benchmark, runs
-    // without a display).
-    bool softwareRenderer = false;
+    // Software draws with our canvas on SDL's software renderer even where an accelerated one
+    // exists (tests, runs without a display); Accelerated keeps SDL's accelerated one whatever it is.
+    RendererChoice renderer = RendererChoice::Auto;
+    // The sound device opens on a thread of its own, so a missing sound card never holds up the
+    // first frame; the sound starts in the frame after it is ready.
     bool openAudio = true;
 };
 
-// Where one frame's time went, in seconds: building and sorting the draw lists, our own drawing
-// code (meshes placed, glyphs laid, strips stroked), rasterising (SDL's drawing calls, or our
-// canvas and handing it to SDL on the software renderer), and showing the frame.
+// Where one frame's processor time went (this thread's, in seconds): building and sorting the
+// draw lists, our own drawing code (meshes placed, glyphs laid, strips stroked), our canvas
+// rasterising the frame (on SDL's software renderer, where the frame is all ours), SDL's drawing
+// calls (with a GPU all of the drawing; otherwise taking our canvas to the window), and showing
+// the frame.
 struct FrameCost {
     double lists = 0.0;
     double drawing = 0.0;
-    double raster = 0.0;
+    double canvas = 0.0;
+    double sdl = 0.0;
     double present = 0.0;
     int drawCalls = 0;
     int triangles = 0;

@@ -58,6 +58,10 @@ int GameConfig::Apply(std::string_view jsonText, std::string_view origin) {
         } else if (name == "adIsTest" && value.is_boolean()) {
             adIsTest = value.get<bool>();
             ++taken;
+        } else if (name == "renderer" && value.is_string() &&
+                   engine::ParseRendererChoice(value.get<std::string>())) {
+            renderer = *engine::ParseRendererChoice(value.get<std::string>());
+            ++taken;
         } else {
             engine::Log::Warning(std::string(origin) + ": \"" + name +
                                  "\" is not a setting or has the wrong kind; ignored");

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdl/RendererChoice.h"
+
 namespace shell {
 
 // The game's configuration values: addresses, identifiers and switches. Defaults live here; the
@@ -21,6 +23,8 @@ struct GameConfig {
     bool adIsTest = false;
     std::string connectivityProbeUrl = "http://connectivity-check.ubuntu.com/";
     std::string worldTimeApiUrl;
+    // How the window draws; --renderer overrides it.
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;
 
     // A configuration file is a few hundred bytes; one far larger is not read.
     static constexpr size_t kFileLimitBytes = size_t{1} << 20;

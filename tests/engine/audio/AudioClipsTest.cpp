@@ -121,5 +121,26 @@ TEST(AudioClips, AnUnknownNameIsLoggedOnceAndPlaysAShortSilence) {
     EXPECT_EQ(log.Count("trumpet_solo"), 1);
 }
 
+// Headless runs keep every clip's length without synthesising it, so playback positions and the
+// end of every sound come out as with sound.
+TEST(AudioClips, SilentClipsAreSilenceOfTheSameLengthAndSoundComesBackAfter) {
+    struct Restore {
+        ~Restore() { AudioClips::SetSilent(false); }
+    } restore;
+    for (const std::string_view name : AudioClips::Names()) {
+        SCOPED_TRACE(std::string(name));
+        const AudioClipPtr sounding = AudioClips::Get(name);
+        AudioClips::SetSilent(true);
+        const AudioClipPtr silent = AudioClips::Get(name);
+        AudioClips::SetSilent(false);
+        EXPECT_EQ(silent->Name(), name);
+        EXPECT_EQ(silent->FrameCount(), sounding->FrameCount());
+        EXPECT_EQ(silent->SampleRate(), sounding->SampleRate());
+        EXPECT_TRUE(std::all_of(silent->Samples().begin(), silent->Samples().end(),
+                                [](float s) { return s == 0.0f; }));
+        EXPECT_EQ(AudioClips::Get(name), sounding) << "the sounding clip is the one cached";
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

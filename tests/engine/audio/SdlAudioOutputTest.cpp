@@ -14,7 +14,7 @@ class SdlAudioOutputTest : public AudioTest {};
 TEST_F(SdlAudioOutputTest, TheDummyDriverLeavesTheGameSilentWithTheSamePositions) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     LogCapture log;
-    EXPECT_FALSE(SdlAudioOutput::Open());
+    EXPECT_FALSE(SdlAudioOutput::Adopt(SdlAudioOutput::OpenInBackground().get()));
     EXPECT_TRUE(log.Contains("silently"));
     EXPECT_FALSE(AudioSystem::Get().HasOutput());
 

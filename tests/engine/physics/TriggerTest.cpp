@@ -207,5 +207,56 @@ TEST_F(Triggers, ATriggerIgnoresItsOwnBodysColliders) {
     EXPECT_TRUE(journal_.empty());
 }
 
+// Two bodies at rest keep their overlap from step to step without a new test; anything that could
+// end it still does, in the step it happens. The ball sits on the zone's diagonal, so every change
+// parts the shapes while their boxes still meet.
+TEST_F(Triggers, APairAtRestEndsWhenEitherSideIsMovedReshapedOrFilteredOut) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone, GameObject* ball)> change;
+    };
+    const Case cases[] = {
+        {"ball moved",
+         [](GameObject*, GameObject* ball) {
+             ball->GetTransform().SetPosition({0.9f, 0.9f, 0.0f});
+         }},
+        {"zone shrunk",
+         [](GameObject* zone, GameObject*) {
+             zone->GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+         }},
+        {"zone scaled",
+         [](GameObject* zone, GameObject*) {
+             zone->GetTransform().SetLocalScale(glm::vec3(0.6f));
+         }},
+        {"layers apart",
+         [](GameObject*, GameObject* ball) {
+             ball->SetLayer(5);
+             Physics2D::IgnoreLayerCollision(0, 5);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine_.LoadNow(0);
+        journal_.clear();
+        GameObject* zone = Make("Zone", {0.0f, 0.0f});
+        zone->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Static});
+        zone->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 1.0f, .isTrigger = true});
+        Probe(zone, "Zone");
+        GameObject* ball = Make("Ball", {0.6f, 0.6f});
+        ball->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.0f});
+        ball->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.2f});
+        Steps(6);
+        ASSERT_EQ(Of("Zone").front(), "TriggerEnter Ball");
+        EXPECT_EQ(Count("Zone TriggerStay Ball"), 5);
+
+        test.change(zone, ball);
+        Steps(1);
+        EXPECT_EQ(Of("Zone").back(), "TriggerExit Ball");
+        Steps(3);
+        EXPECT_EQ(Of("Zone").back(), "TriggerExit Ball") << "and it stays apart";
+        Physics2D::IgnoreLayerCollision(0, 5, false);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

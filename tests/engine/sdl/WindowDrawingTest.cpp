@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "PngReader.h"
 #include "WindowFixture.h"
@@ -199,11 +201,16 @@ TEST(WindowLetterbox, BarsAreBlackAndTheCameraFillsTheCanvasArea) {
     Engine engine;
     engine.Scenes().Register(0, "Empty", [] {});
     LogCapture log;
-    Window* window = Window::Open(engine, {.size = {1000, 1000}, .softwareRenderer = true});
+    Window* window = Window::Open(engine, {.size = {1000, 1000}, .renderer = RendererChoice::Software});
     ASSERT_NE(window, nullptr);
+    engine.LoadNow(0);
+    // The device opens beside the first frames; the game draws without waiting for it.
+    for (int frame = 0; frame < 200 && !log.Contains("runs silently"); ++frame) {
+        engine.RunFrame(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_TRUE(log.Contains("runs silently"));
     EXPECT_FALSE(AudioSystem::Get().HasOutput());
-    engine.LoadNow(0);
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>(CameraDef{.background = Color::FromBytes(0, 0, 255)});

@@ -18,8 +18,9 @@
 
 namespace engine::testing {
 
-// A window drawn off screen by SDL's software renderer at 1280 x 720, silent, on an engine whose
-// scene the test builds.
+// A window drawn off screen at 1280 x 720, silent, on an engine whose scene the test builds: by
+// our canvas on SDL's software renderer, or with COUCHFEST_WINDOW_RENDERER=accelerated (the
+// suite's "accelerated." run) by SDL's accelerated renderer on whatever OpenGL there is.
 class WindowTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -28,11 +29,17 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine_.Scenes().Register(0, "Empty", [] {});
-        window_ = Window::Open(engine_, {.softwareRenderer = true, .openAudio = false});
+        window_ = Window::Open(engine_, {.renderer = Choice(), .openAudio = false});
         engine_.LoadNow(0);
     }
 
     void SetUp() override { ASSERT_NE(window_, nullptr) << "the offscreen window did not open"; }
+
+    static RendererChoice Choice() {
+        const char* wanted = std::getenv("COUCHFEST_WINDOW_RENDERER");
+        return wanted != nullptr && std::string(wanted) == "accelerated" ? RendererChoice::Accelerated
+                                                                         : RendererChoice::Software;
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -74,5 +74,20 @@ TEST(GameConfig, SomethingElseInTheFilesPlaceIsLoggedAndPassedOver) {
     }
 }
 
+TEST(GameConfig, RendererTakesOnlyTheThreeChoices) {
+    engine::LogCapture log;
+    GameConfig config = GameConfig::Defaults();
+    EXPECT_EQ(config.renderer, engine::RendererChoice::Auto);
+    EXPECT_EQ(config.Apply(R"({"renderer":"software"})", "cfg"), 1);
+    EXPECT_EQ(config.renderer, engine::RendererChoice::Software);
+    for (const char* wrong : {R"({"renderer":"gpu"})", R"({"renderer":"Software"})", R"({"renderer":1})"}) {
+        EXPECT_EQ(config.Apply(wrong, "cfg"), 0) << wrong;
+        EXPECT_EQ(config.renderer, engine::RendererChoice::Software) << wrong;
+    }
+    EXPECT_EQ(log.Count("\"renderer\" is not a setting or has the wrong kind"), 3);
+    EXPECT_EQ(config.Apply(R"({"renderer":"accelerated"})", "cfg"), 1);
+    EXPECT_EQ(config.renderer, engine::RendererChoice::Accelerated);
+}
+
 }  // namespace
 }  // namespace shell

@@ -176,19 +176,41 @@ std::string Repeat(std::string_view steps, int times) {
     return repeated;
 }
 
-std::vector<float> RenderMusic(const MusicRecipe& recipe, int rate) {
+namespace {
+
+// The beats of the loop: those of its longest track.
+int LoopBeats(const MusicRecipe& recipe, std::vector<std::vector<std::string_view>>* tracks) {
     ENGINE_ASSERT(!recipe.tracks.empty() && recipe.bpm > 0.0f, "music without tracks or tempo");
-    std::vector<std::vector<std::string_view>> tracks;
     int loopBeats = 0;
     for (const Track& track : recipe.tracks) {
-        tracks.push_back(Tokens(track.steps));
-        const auto count = static_cast<int>(tracks.back().size());
+        std::vector<std::string_view> steps = Tokens(track.steps);
+        const auto count = static_cast<int>(steps.size());
         ENGINE_ASSERT(count > 0 && count % track.stepsPerBeat == 0, "music track does not fill whole beats");
         loopBeats = std::max(loopBeats, count / track.stepsPerBeat);
+        if (tracks != nullptr) {
+            tracks->push_back(std::move(steps));
+        }
     }
+    return loopBeats;
+}
+
+size_t LoopFrames(const MusicRecipe& recipe, int loopBeats, int rate) {
     const float beatSeconds = 60.0f / recipe.bpm;
-    const auto loopLength = static_cast<size_t>(
+    return static_cast<size_t>(
         std::lround(static_cast<float>(loopBeats) * beatSeconds * static_cast<float>(rate)));
+}
+
+}  // namespace
+
+size_t MusicFrames(const MusicRecipe& recipe, int rate) {
+    return LoopFrames(recipe, LoopBeats(recipe, nullptr), rate);
+}
+
+std::vector<float> RenderMusic(const MusicRecipe& recipe, int rate) {
+    std::vector<std::vector<std::string_view>> tracks;
+    const int loopBeats = LoopBeats(recipe, &tracks);
+    const float beatSeconds = 60.0f / recipe.bpm;
+    const size_t loopLength = LoopFrames(recipe, loopBeats, rate);
     std::vector<float> samples(loopLength, 0.0f);
     std::vector<Tone> tones;
     for (size_t t = 0; t < tracks.size(); ++t) {

@@ -47,6 +47,8 @@ struct MusicRecipe {
 
 // Renders one seamless loop: tails of the last notes ring on over its start.
 std::vector<float> RenderMusic(const MusicRecipe& recipe, int rate);
+// How many samples RenderMusic gives, without rendering them.
+size_t MusicFrames(const MusicRecipe& recipe, int rate);
 
 // The steps of a pattern written once and played `times` times.
 std::string Repeat(std::string_view steps, int times);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,7 @@ struct SoundRecipe {
 };
 
 std::vector<float> RenderSound(const SoundRecipe& recipe, int rate);
+// How many samples RenderSound gives, without rendering them.
+size_t SoundFrames(const SoundRecipe& recipe, int rate);
 
 }  // namespace engine::synth

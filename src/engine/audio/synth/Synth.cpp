@@ -163,12 +163,18 @@ float Peak(const std::vector<float>& samples) {
 
 }  // namespace
 
+size_t ToneEndFrame(const Tone& tone, int rate) {
+    const float sampleRate = static_cast<float>(rate);
+    return static_cast<size_t>(std::lround(tone.at * sampleRate)) +
+           static_cast<size_t>(std::ceil((tone.End() - tone.at) * sampleRate));
+}
+
 void AddTone(const Tone& tone, int rate, std::vector<float>& out, bool wrap) {
     const float sampleRate = static_cast<float>(rate);
     const size_t start = static_cast<size_t>(std::lround(tone.at * sampleRate));
     const size_t count = static_cast<size_t>(std::ceil((tone.End() - tone.at) * sampleRate));
     if (!wrap && out.size() < start + count) {
-        out.resize(start + count, 0.0f);
+        out.resize(ToneEndFrame(tone, rate), 0.0f);
     }
     if (out.empty()) {
         return;

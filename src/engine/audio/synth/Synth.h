@@ -10,6 +10,8 @@ namespace engine::synth {
 // Adds `tone`, rendered at `rate`, into `out`. With `wrap` the samples past the end start over at
 // the beginning, the way a loop of that length would play them.
 void AddTone(const Tone& tone, int rate, std::vector<float>& out, bool wrap);
+// The sample just after the tone's release ends: AddTone without wrapping grows `out` to it.
+size_t ToneEndFrame(const Tone& tone, int rate);
 
 // Scales `samples` so that their loudest 100 ms (or all of them, if shorter) have the RMS
 // `loudness`, as far as a peak of `ceiling` allows; silence stays silence.

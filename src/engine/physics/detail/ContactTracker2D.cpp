@@ -72,8 +72,12 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
     pair.contacts.push_back(contact);
     if (pair.contacts.size() == 1 && !pair.lingering) {
         pair.entered = true;
-        // Taken before the solver separates them: the speed of the impact.
-        pair.enterVelocity = RelativeVelocity(pair, *contact);
+        pair.enterHeard =
+            EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::CollisionEnter);
+        if (pair.enterHeard) {
+            // Taken before the solver separates them: the speed of the impact.
+            pair.enterVelocity = RelativeVelocity(pair, *contact);
+        }
     }
     pair.lingering = false;
 }
@@ -119,6 +123,13 @@ void ContactTracker2D::CollectStepEvents() {
             Release(slot);
             continue;
         }
+        const bool entering = pair.entered;
+        pair.entered = false;
+        // Nobody to tell: no contact points, no event. The pair is still followed for its exit.
+        if (entering ? !pair.enterHeard
+                     : !EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::CollisionStay)) {
+            continue;
+        }
         const uint32_t first = static_cast<uint32_t>(points.size());
         for (b2Contact* contact : pair.contacts) {
             b2WorldManifold manifold;
@@ -132,8 +143,7 @@ void ContactTracker2D::CollectStepEvents() {
             }
         }
         const uint32_t count = static_cast<uint32_t>(points.size()) - first;
-        if (pair.entered) {
-            pair.entered = false;
+        if (entering) {
             events_.AddCollision(EventKind::CollisionEnter, *pair.a, *pair.b, pair.enterVelocity, first,
                                  count);
         } else {

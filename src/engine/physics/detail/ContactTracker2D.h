@@ -40,8 +40,9 @@ private:
         uint64_t key = 0;
         std::vector<b2Contact*> contacts;
         bool live = false;
-        bool entered = false;    // touched in this step, not reported yet
-        bool lingering = false;  // lost its contacts to a rebuild
+        bool entered = false;     // touched in this step, not reported yet
+        bool enterHeard = false;  // someone listened for the enter when it touched
+        bool lingering = false;   // lost its contacts to a rebuild
         glm::vec2 enterVelocity{0.0f};
     };
 

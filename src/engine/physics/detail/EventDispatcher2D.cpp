@@ -25,6 +25,26 @@ bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
     return event.a == &record || event.b == &record;
 }
 
+bool AnyMayListen(const GameObject* object, Component::PhysicsHook hook) {
+    if (object == nullptr) {
+        return false;
+    }
+    for (const auto& component : object->Components()) {
+        if (component->MayListen(hook)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SideListens(const ColliderRecord& side, Component::PhysicsHook hook) {
+    if (AnyMayListen(side.object, hook)) {
+        return true;
+    }
+    const GameObject* bodyObject = side.HasRigidbody() ? side.body->object : nullptr;
+    return bodyObject != side.object && AnyMayListen(bodyObject, hook);
+}
+
 }  // namespace
 
 PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, ColliderRecord& b, bool waits) {
@@ -43,6 +63,11 @@ PhysicsEvent EventDispatcher2D::Make(EventKind kind, ColliderRecord& a, Collider
         event.bBodyNow = bBody;
     }
     return event;
+}
+
+bool EventDispatcher2D::Listens(const ColliderRecord& a, const ColliderRecord& b,
+                                Component::PhysicsHook hook) {
+    return SideListens(a, hook) || SideListens(b, hook);
 }
 
 void EventDispatcher2D::QueueExit(EventKind kind, ColliderRecord& a, ColliderRecord& b) {

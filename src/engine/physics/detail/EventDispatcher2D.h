@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision2D.h"
 
@@ -56,6 +57,9 @@ public:
                       uint32_t firstPoint, uint32_t pointCount);
     void AddTrigger(EventKind kind, ColliderRecord& a, ColliderRecord& b);
     std::vector<ContactPoint2D>& Points() { return pending_.points; }
+    // Whether a component on either side (the colliders' objects and their bodies' objects) may
+    // listen for the event; if none does, it is not worth making.
+    static bool Listens(const ColliderRecord& a, const ColliderRecord& b, Component::PhysicsHook hook);
 
     void DeliverStep();
     // Delivers at once every waiting event that names the record: its collider is going for good.

@@ -302,6 +302,7 @@ void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
     record.layer = object.Layer();
     record.trigger = collider.IsTrigger();
     record.body->colliders.push_back(&record);
+    record.builtAfterStep = stepCount_;
     BuildFixtures(collider);
     if (record.body->body->GetType() != b2_dynamicBody) {
         still_.Add(record);
@@ -540,6 +541,10 @@ void PhysicsWorld2D::SyncAfterStep() {
             record->restoreAngularVelocity = false;
         }
         record->moving = record->turning = false;
+        record->stayedPut = record->stepped && body.GetPosition() == record->endPosition &&
+                            body.GetAngle() == record->endAngle;
+        record->endPosition = body.GetPosition();
+        record->endAngle = body.GetAngle();
         record->stepped = true;
         if (body.GetType() != b2_staticBody) {
             WriteBack(*record);

@@ -46,6 +46,11 @@ struct BodyRecord {
     bool restoreAngularVelocity = false;
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;
+    // Where the last step left the body, and whether it was there after the step before too: the
+    // trigger pass keeps a pair of two bodies that stayed put without testing it again.
+    b2Vec2 endPosition{0.0f, 0.0f};
+    float endAngle = 0.0f;
+    bool stayedPut = false;
 
     // Out of the world: the Box2D side is gone or about to go.
     void Disown() {
@@ -72,6 +77,7 @@ struct ColliderRecord {
     size_t looseIndex = kNotListed;    // in the list of colliders synced on their own
     size_t triggerIndex = kNotListed;  // in the list of triggers
     uint64_t syncedVersion = 0;
+    uint64_t builtAfterStep = 0;  // the step count when its fixtures were last made
     glm::vec2 bakedScale{1.0f};
     b2Transform bakedPose;  // the collider's frame in its body's frame
     // Membership of the pairs Box2D does not make: a lone collider's fixtures are in a tree of their own.

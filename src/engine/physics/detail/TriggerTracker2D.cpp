@@ -51,7 +51,7 @@ void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, Kinem
         } else if (pair.entered) {
             pair.entered = false;
             events_.AddTrigger(EventKind::TriggerEnter, *pair.a, *pair.b);
-        } else {
+        } else if (EventDispatcher2D::Listens(*pair.a, *pair.b, Component::PhysicsHook::TriggerStay)) {
             events_.AddTrigger(EventKind::TriggerStay, *pair.a, *pair.b);
         }
     }
@@ -80,10 +80,33 @@ void TriggerTracker2D::Consider(ColliderRecord& trigger, const b2Fixture& own, i
         !b2TestOverlap(own.GetAABB(ownChild), other.GetAABB(otherChild))) {
         return;
     }
+    const uint64_t key = PairKey(trigger, candidate);
+    if (Kept(key, trigger, candidate)) {
+        return;
+    }
     if (OverlapTest::Shapes(*own.GetShape(), ownChild, own.GetBody()->GetTransform(), *other.GetShape(),
                             otherChild, other.GetBody()->GetTransform())) {
-        Found(trigger, candidate, PairKey(trigger, candidate));
+        Found(trigger, candidate, key);
     }
+}
+
+bool TriggerTracker2D::Kept(uint64_t key, const ColliderRecord& a, const ColliderRecord& b) {
+    auto found = index_.find(key);
+    if (found == index_.end()) {
+        return false;
+    }
+    Pair& pair = pairs_[found->second];
+    if (pair.seen == step_) {
+        return true;  // found already through another of their shapes
+    }
+    // Overlapping after the last step, and nothing of either has moved or been rebuilt since.
+    const bool unchanged = pair.seen + 1 == step_ && a.HasRigidbody() && b.HasRigidbody() &&
+                           a.body->stayedPut && b.body->stayedPut && a.builtAfterStep < pair.seen &&
+                           b.builtAfterStep < pair.seen;
+    if (unchanged) {
+        pair.seen = step_;
+    }
+    return unchanged;
 }
 
 void TriggerTracker2D::Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key) {

@@ -40,6 +40,9 @@ private:
 
     void Consider(ColliderRecord& trigger, const b2Fixture& own, int32 ownChild, const b2Fixture& other,
                   int32 otherChild);
+    // The pair is known to overlap in this step without testing it: found already, or found in
+    // the last step with both bodies where they were and neither collider rebuilt since.
+    bool Kept(uint64_t key, const ColliderRecord& a, const ColliderRecord& b);
     void Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key);
     void Release(uint32_t slot);
 

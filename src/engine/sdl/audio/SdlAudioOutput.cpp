@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
@@ -18,16 +19,22 @@ constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(float));
 
 }  // namespace
 
-bool SdlAudioOutput::Open() {
+std::future<SdlAudioOutput::Opened> SdlAudioOutput::OpenInBackground() {
+    return std::async(std::launch::async, [] {
+        Opened opened = OpenNow();
+        SDL_TLSCleanup();  // what SDL keeps for this thread (its error text) goes with it
+        return opened;
+    });
+}
+
+SdlAudioOutput::Opened SdlAudioOutput::OpenNow() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio: ") + SDL_GetError() + "; the game runs silently");
-        return false;
+        return {nullptr, std::string("no audio: ") + SDL_GetError() + "; the game runs silently", true};
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driver == nullptr || std::string_view(driver) == "dummy") {
-        Log::Info("audio driver is \"dummy\"; the game runs silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return {nullptr, "audio driver is \"dummy\"; the game runs silently", false};
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kWantedRate;
@@ -39,12 +46,25 @@ bool SdlAudioOutput::Open() {
     const SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        Log::Warning(std::string("no audio device: ") + SDL_GetError() + "; the game runs silently");
+        std::string message = std::string("no audio device: ") + SDL_GetError() + "; the game runs silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return {nullptr, std::move(message), true};
+    }
+    return {std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device, obtained.freq)),
+            "audio: " + std::string(driver) + " at " + std::to_string(obtained.freq) + " Hz", false};
+}
+
+bool SdlAudioOutput::Adopt(Opened opened) {
+    if (opened.warning) {
+        Log::Warning(opened.message);
+    } else {
+        Log::Info(opened.message);
+    }
+    if (opened.output == nullptr) {
         return false;
     }
-    Log::Info("audio: " + std::string(driver) + " at " + std::to_string(obtained.freq) + " Hz");
-    AudioSystem::Get().SetOutput(std::unique_ptr<AudioOutput>(new SdlAudioOutput(device, obtained.freq)));
+    const uint32_t device = opened.output->device_;
+    AudioSystem::Get().SetOutput(std::move(opened.output));
     SDL_PauseAudioDevice(device, 0);
     return true;
 }

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+// Hears only enters and exits, as most game code does; the stays of its pairs are not made.
+class EdgesOnly : public Component {
+public:
+    int collisionEnters = 0;
+    int collisionExits = 0;
+    int triggerEnters = 0;
+    int triggerExits = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++collisionEnters; }
+    void OnCollisionExit2D(const Collision2D&) override { ++collisionExits; }
+    void OnTriggerEnter2D(Collider2D&) override { ++triggerEnters; }
+    void OnTriggerExit2D(Collider2D&) override { ++triggerExits; }
+};
+
+class Listeners : public PhysicsTest {
+protected:
+    Listeners() { Physics2D::SetGravity({0.0f, -10.0f}); }
+
+    static GameObject* Ground() {
+        GameObject* ground = Make("Ground", {0.0f, -0.5f});
+        ground->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {10.0f, 1.0f}});
+        return ground;
+    }
+    static GameObject* QuietBall(const glm::vec2& position) {
+        GameObject* ball = Make("Ball", position);
+        ball->AddComponent<Rigidbody2D>();
+        ball->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f});
+        return ball;
+    }
+};
+
+TEST_F(Listeners, AStayListenerAddedToAQuietPairHearsEveryStepFromTheNext) {
+    GameObject* ground = Ground();
+    GameObject* ball = QuietBall({0.0f, 1.0f});
+    auto* edges = ball->AddComponent<EdgesOnly>();
+    ground->AddComponent<EdgesOnly>();
+    Steps(40);
+    ASSERT_EQ(edges->collisionEnters, 1);
+
+    Probe(ground, "Ground");
+    Steps(3);
+    // The probe's first stay is the step after it came; it reaches both sides' listeners alike.
+    EXPECT_EQ(Count("Ground CollisionStay Ball"), 3);
+    const Collision2D& stay = ground->GetComponent<PhysicsProbe>()->collisions.back();
+    EXPECT_FALSE(stay.contacts.empty()) << "a stay someone hears carries its contact points";
+
+    ball->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(edges->collisionExits, 1);
+    EXPECT_EQ(Of("Ground").back(), "CollisionExit Ball");
+}
+
+TEST_F(Listeners, AnEnterHeardOnOneSideOnlyStillCarriesItsPointsAndSpeed) {
+    GameObject* ground = Ground();
+    GameObject* ball = QuietBall({0.0f, 2.0f});
+    Probe(ball, "Ball");
+    Steps(60);
+    ASSERT_EQ(Count("Ball CollisionEnter Ground"), 1);
+    const Collision2D& enter = ball->GetComponent<PhysicsProbe>()->collisions.front();
+    EXPECT_FALSE(enter.contacts.empty());
+    EXPECT_LT(enter.relativeVelocity.y, -1.0f) << "falling onto the ground";
+    EXPECT_GT(Count("Ball CollisionStay Ground"), 10);
+    EXPECT_EQ(ground->GetComponent<PhysicsProbe>(), nullptr);
+}
+
+TEST_F(Listeners, TriggerStaysFollowAListenerOnTheBodyObjectOfAChildTrigger) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    GameObject* carrier = Make("Carrier", {0.0f, 0.0f});
+    carrier->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+    GameObject* sensor = Make("Sensor", {0.0f, 0.0f}, carrier);
+    sensor->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 1.0f, .isTrigger = true});
+    auto* edges = sensor->AddComponent<EdgesOnly>();
+    GameObject* ball = QuietBall({0.5f, 0.0f});
+    Steps(5);
+    ASSERT_EQ(edges->triggerEnters, 1);
+
+    Probe(carrier, "Carrier");
+    Steps(4);
+    EXPECT_EQ(Count("Carrier TriggerStay Ball"), 4);
+
+    ball->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_EQ(edges->triggerExits, 1);
+    EXPECT_EQ(Of("Carrier").back(), "TriggerExit Ball");
+}
+
+}  // namespace
+}  // namespace engine::testing
