@@ -4,6 +4,7 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "modes/board/BoardSprites.h"
 #include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "shell/menu/MenuSprites.h"
@@ -18,6 +19,7 @@ void RegisterGameContent(engine::Engine& engine) {
     progression::RegisterProgressionSprites(render.Sprites());
     shell::RegisterMenuSprites(render.Sprites());
     modes::RegisterStandingsSprites(render.Sprites());
+    modes::RegisterBoardSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

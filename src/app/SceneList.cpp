@@ -4,6 +4,9 @@
 
 #include "app/GameList.h"
 #include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "modes/board/BoardScene.h"
+#include "modes/board/DeleteBoardGameKeys.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
 #include "shell/intro/IntroScene.h"
@@ -16,6 +19,8 @@ namespace {
 
 void BuildMenu() {
     shell::BuildMenuScene(modes::MenuTournamentPanels());
+    // A board game entered from the menu always starts afresh.
+    engine::GameObject::Create("BoardReset")->AddComponent<modes::DeleteBoardGameKeys>();
 }
 
 struct SceneSlot {
@@ -30,8 +35,8 @@ constexpr SceneSlot kScenes[] = {
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", modes::BuildTournamentScene},
-    {"BoardGame", nullptr},
-    {"BoardGame2", nullptr},
+    {"BoardGame", modes::BuildBoardGameScene},
+    {"BoardGame2", modes::BuildBoardGame2Scene},
     // Arena and ball games.
     {"Soccer", nullptr},
     {"Soccer2", nullptr},
