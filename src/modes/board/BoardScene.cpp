@@ -245,14 +245,9 @@ void BuildPawn(int seat, const BoardMap& map, BoardGameController& board, GameOb
     player->HitController = hit;
 }
 
-void BuildBoard(const std::string& sceneName, const char* ground) {
-    std::optional<BoardMap> loaded = BoardMap::Read(BoardMap::FileOfScene(sceneName));
-    if (!loaded) {
-        BuildBrokenBoard(BoardMap::FileOfScene(sceneName));
-        return;
-    }
-    auto map = std::make_shared<const BoardMap>(std::move(*loaded));
+}  // namespace
 
+void BuildBoardOnMap(std::shared_ptr<const BoardMap> map, const char* ground) {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     auto* lens = camera->AddComponent<engine::Camera>(
@@ -283,6 +278,17 @@ void BuildBoard(const std::string& sceneName, const char* ground) {
         BuildPawn(seat, *map, *board, cemetery);
     }
     BuildBoardPanels(*board);
+}
+
+namespace {
+
+void BuildBoard(const std::string& sceneName, const char* ground) {
+    std::optional<BoardMap> loaded = BoardMap::Read(BoardMap::FileOfScene(sceneName));
+    if (!loaded) {
+        BuildBrokenBoard(BoardMap::FileOfScene(sceneName));
+        return;
+    }
+    BuildBoardOnMap(std::make_shared<const BoardMap>(std::move(*loaded)), ground);
 }
 
 }  // namespace
