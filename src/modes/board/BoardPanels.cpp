@@ -276,7 +276,7 @@ void BuildResults(GameObject* canvas, BoardGameController& board) {
         result->KeyText = ui::MakeText(row, "Keys", ui::At({1, 0.5f}, {-220, 0}, {140, 90}), "", 56.0f,
                                        Palette::Gold, TextAnchor::MiddleLeft, true);
         result->BonusText =
-            ui::MakeLocalText(row, "Bonus", ui::At({1, 0.5f}, {-80, 0}, {150, 90}), "BoardBonusWon", 36.0f,
+            ui::MakeLocalText(row, "Bonus", ui::At({1, 0.5f}, {-95, 0}, {190, 90}), "BoardBonusWon", 34.0f,
                               Palette::Good, TextAnchor::MiddleCenter, true);
         result->BonusText->GetGameObject().SetActive(false);
         result->NameKey = shell::SeatKey("NameColor", seat);
