@@ -264,6 +264,12 @@ void BuildBoardOnMap(std::shared_ptr<const BoardMap> map, const char* ground) {
     board->Source = camera->AddComponent<engine::AudioSource>();
     board->ButtonSound = engine::AudioClips::Get("click");
     board->WinGameSound = engine::AudioClips::Get("fanfare");
+    board->BGMusic = GameObject::Create("BGMusic")->AddComponent<engine::AudioSource>(
+        engine::AudioSourceDef{.clip = engine::AudioClips::Get("music_bright"),
+                               .volume = 0.4f,
+                               .loop = true,
+                               .playOnAwake = true,
+                               .group = engine::AudioGroup::Music});
 
     Sprite(GameObject::Create("Ground"), ground, Color::White(), "Background", 0);
     BuildCells(*map, *board, camera->AddComponent<engine::AudioSource>());
