@@ -100,8 +100,6 @@ void BuildCorner(GameObject* canvas, BoardGameController& board, int seat) {
                                         Palette::Good);
     fill->SetRaycastTarget(false);
     pawn->HealthBar = &fill->GetGameObject();
-    pawn->CupsText->SetText(std::to_string(pawn->CupCount));
-    pawn->KeysText->SetText(std::to_string(pawn->KeysCount));
     board.UiElements[s] = hud;
 }
 

@@ -39,12 +39,13 @@ void BoardPlayer::Awake() {
     KeysCount = engine::Settings::HasKey(Key("KeysCount"))
                     ? std::max(engine::Settings::GetInt(Key("KeysCount")), 0)
                     : kStartKeys;
-    ShowKeys();
 }
 
 void BoardPlayer::Start() {
     Steps = 0;
     ShowSteps();
+    ShowKeys();
+    ShowCups();
     NeedCupCount = std::max(engine::Settings::GetInt("NeedCupCount", 3), 1);
     Health = engine::Settings::HasKey(Key("Health"))
                  ? std::clamp(engine::Settings::GetFloat(Key("Health")), 0.0f, kFullHealth)
@@ -259,9 +260,7 @@ void BoardPlayer::TakeCup(BoardCircleScript& cell) {
     ShowSteps();
     ++CupCount;
     engine::Settings::SetInt(Key("CupCount"), CupCount);
-    if (engine::Text* cups = CupsText.Get()) {
-        cups->SetText(std::to_string(CupCount));
-    }
+    ShowCups();
     KeysCount -= kKeysPerCup;
     ShowKeys();
     IsCanMove = false;
@@ -564,6 +563,12 @@ void BoardPlayer::PlayGameOver() {
 void BoardPlayer::ShowKeys() {
     if (engine::Text* text = KeysText.Get()) {
         text->SetText(std::to_string(KeysCount));
+    }
+}
+
+void BoardPlayer::ShowCups() {
+    if (engine::Text* text = CupsText.Get()) {
+        text->SetText(std::to_string(CupCount));
     }
 }
 

@@ -136,6 +136,7 @@ public:
 private:
     std::string Key(std::string_view stem) const;
     void ShowKeys();
+    void ShowCups();
     void ShowSteps();
     void Grow();
     void WalkByStick();

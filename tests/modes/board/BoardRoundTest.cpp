@@ -142,6 +142,7 @@ TEST_F(BoardRoundTest, TheBoardIsStoredBeforeTheMiniGameAndComesBackAsItWas) {
     EXPECT_EQ(back.KeysCount, 44 + 10) << "plus the first place of a drawn game";
     EXPECT_FLOAT_EQ(back.Health, 70.0f);
     EXPECT_EQ(back.CupCount, 1);
+    EXPECT_EQ(back.CupsText->GetText(), "1") << "the corner shows the cups held";
     EXPECT_EQ(back.CurrentCell(), 3);
     EXPECT_EQ(Pawn(1).CurrentCell(), 9);
     EXPECT_EQ(Board().Trap(0)->KeyName, "PlayerBlue");
