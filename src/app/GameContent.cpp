@@ -4,6 +4,7 @@
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "modes/board/BoardSprites.h"
 #include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
 #include "progression/shop/MenuShop.h"
@@ -24,6 +25,7 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterHatSprites(render.Sprites());
     shell::RegisterEffectSprites(render.Sprites());
     progression::RegisterShopSprites(render.Sprites());
+    modes::RegisterBoardSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

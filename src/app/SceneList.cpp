@@ -4,7 +4,10 @@
 
 #include "app/GameList.h"
 #include "app/PersistentServices.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Assert.h"
+#include "modes/board/BoardScene.h"
+#include "modes/board/DeleteBoardGameKeys.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
 #include "progression/shop/MenuShop.h"
@@ -17,6 +20,8 @@ namespace {
 
 void BuildMenu() {
     shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
+    // A board game entered from the menu always starts afresh.
+    engine::GameObject::Create("BoardReset")->AddComponent<modes::DeleteBoardGameKeys>();
 }
 
 struct SceneSlot {
@@ -31,8 +36,8 @@ constexpr SceneSlot kScenes[] = {
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", modes::BuildTournamentScene},
-    {"BoardGame", nullptr},
-    {"BoardGame2", nullptr},
+    {"BoardGame", modes::BuildBoardGameScene},
+    {"BoardGame2", modes::BuildBoardGame2Scene},
     // Arena and ball games.
     {"Soccer", nullptr},
     {"Soccer2", nullptr},

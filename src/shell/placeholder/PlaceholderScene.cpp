@@ -60,8 +60,10 @@ void BuildPlaceholderScene(const engine::SceneEntry& entry) {
         return;
     }
     auto* handOn = canvas->AddComponent<TournamentHandOn>();
-    ui::MakeLocalText(card, "ToStandings", ui::At({0.5f, 0}, {0, 70}, {1200, 70}), "PlaceholderToStandings",
-                      44.0f, Palette::InkSoft, engine::TextAnchor::MiddleCenter, true);
+    ui::MakeLocalText(
+        card, "ToStandings", ui::At({0.5f, 0}, {0, 70}, {1200, 70}),
+        engine::Settings::GetInt("IsCups") == 2 ? "PlaceholderToBoard" : "PlaceholderToStandings", 44.0f,
+        Palette::InkSoft, engine::TextAnchor::MiddleCenter, true);
     ui::MakeButton(canvas, "MenuButton", ui::At({0.5f, 0}, {-250, 130}, {420, 120}), Palette::Secondary,
                    "ButtonMenu", [] { engine::SceneManager::LoadScene(1); });
     ui::MakeButton(canvas, "ContinueButton", ui::At({0.5f, 0}, {250, 130}, {420, 120}), Palette::Primary,

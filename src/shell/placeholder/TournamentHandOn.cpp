@@ -24,6 +24,11 @@ void TournamentHandOn::GoOn() {
     }
     left_ = true;
     CancelInvoke();
+    if (engine::Settings::GetInt("IsCups") == 2) {
+        engine::SceneManager::LoadScene(engine::Settings::GetInt("AdventureMap") == 2 ? "BoardGame2"
+                                                                                      : "BoardGame");
+        return;
+    }
     engine::SceneManager::LoadScene(kStandingsScene);
 }
 

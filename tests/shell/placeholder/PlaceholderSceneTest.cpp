@@ -51,16 +51,25 @@ TEST_F(PlaceholderSceneTest, ContinueGoesOnAtOnceAndOnlyOnce) {
 }
 
 TEST_F(PlaceholderSceneTest, OutsideATournamentItWaitsForTheWayBackToTheMenuAndTouchesNoPoints) {
-    for (int isCups : {0, 2}) {
-        SCOPED_TRACE(isCups);
-        Open(isCups);
-        EXPECT_EQ(harness_.Store().GetInt("RedNewCount"), 3);
-        EXPECT_EQ(harness_.Find("ContinueButton"), nullptr);
-        harness_.StepSeconds(8.0f);
-        EXPECT_EQ(LastLoaded(), "WitchGame");
-        ASSERT_TRUE(harness_.Press("MenuButton"));
-        harness_.Step(1);
-        EXPECT_EQ(LastLoaded(), "Menu");
+    Open(0);
+    EXPECT_EQ(harness_.Store().GetInt("RedNewCount"), 3);
+    EXPECT_EQ(harness_.Find("ContinueButton"), nullptr);
+    harness_.StepSeconds(8.0f);
+    EXPECT_EQ(LastLoaded(), "WitchGame");
+    ASSERT_TRUE(harness_.Press("MenuButton"));
+    harness_.Step(1);
+    EXPECT_EQ(LastLoaded(), "Menu");
+}
+
+// From the board a game not built yet scores nobody and leads back to the board it came from.
+TEST_F(PlaceholderSceneTest, FromTheBoardAGameNotBuiltYetGivesNoPointsAndGoesBackToTheBoard) {
+    for (auto [map, board] : {std::pair{1, "BoardGame"}, std::pair{2, "BoardGame2"}}) {
+        SCOPED_TRACE(board);
+        harness_.Store().SetInt("AdventureMap", map);
+        Open(2);
+        EXPECT_EQ(harness_.Store().GetInt("BlueNewCount"), 0);
+        harness_.StepSeconds(4.1f);
+        EXPECT_EQ(LastLoaded(), board);
     }
 }
 
