@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "progression/rewards/RewardSprites.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/effects/SeatEffects.h"
 #include "shell/menu/MenuSprites.h"
@@ -24,6 +25,7 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterHatSprites(render.Sprites());
     shell::RegisterEffectSprites(render.Sprites());
     progression::RegisterShopSprites(render.Sprites());
+    progression::RegisterRewardSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

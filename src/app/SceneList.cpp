@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
+#include "progression/rewards/RewardScreens.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/intro/IntroScene.h"
 #include "shell/menu/MenuScene.h"
@@ -16,7 +17,13 @@ namespace app {
 namespace {
 
 void BuildMenu() {
-    shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
+    shell::BuildMenuScene(modes::MenuTournamentPanels(),
+                          progression::RewardScreens::WithRewards(progression::MenuShopPanels()));
+}
+
+void BuildIntro() {
+    shell::BuildIntroScene();
+    progression::RewardScreens::AddToIntro();
 }
 
 struct SceneSlot {
@@ -27,7 +34,7 @@ struct SceneSlot {
 // In build order: the intro and the menu, the scenes the tournaments and the board game go
 // through, then the mini-games group by group, each in the order of its games.
 constexpr SceneSlot kScenes[] = {
-    {"Intro", shell::BuildIntroScene},
+    {"Intro", BuildIntro},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", modes::BuildTournamentScene},
