@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/ui/Image.h"
-#include "progression/rewards/CheckRate.h"
 #include "progression/rewards/FreeCoinsScript.h"
 #include "progression/rewards/GetFreeCoins.h"
 #include "progression/rewards/RateScript.h"
@@ -113,22 +112,18 @@ void RewardScreens::BuildFreeCoins(GameObject* main, GameObject* corner) {
     twin->Source = buttonLogic->GetComponent<engine::AudioSource>();
     twin->CashSound = engine::AudioClips::Get("cash");
     twin->ButtonSound = engine::AudioClips::Get("click");
-    const engine::RectTransformDef rect = ui::At({1, 1}, {-250, -330}, {380, 90});
+    const engine::RectTransformDef rect = ui::At({1, 1}, {-250, -345}, {380, 120});
     engine::Button* offer = WideButton(corner, "FreeCoinsGift", rect, Palette::Good, "FreeCoinsWatch",
                                        ui::Call(twin, &FreeCoinsScript::GiftButton));
     offer->GetGameObject().AddComponent<engine::Animation>(
         engine::AnimationDef{.clips = {Pulse(0.05f, 0.9f)}, .autoplay = "Pulse"});
     offer->GetGameObject().SetActive(false);
     twin->X2Button = &offer->GetGameObject();
-    engine::Button* offerOff =
-        WideButton(corner, "FreeCoinsGiftOff", rect, Palette::Muted, "FreeCoinsWatch", {});
-    offerOff->SetInteractable(false);
-    twin->DisabledButton = &offerOff->GetGameObject();
+    twin->DisabledButton = GreyedCopy(corner, "FreeCoinsGiftOff", rect, "FreeCoinsWatch");
 }
 
 void RewardScreens::BuildRatePrompt(GameObject* main) {
     GameObject* logic = Logic("RatePrompt");
-    logic->AddComponent<CheckRate>();
     auto* rate = logic->AddComponent<RateScript>();
     rate->Source = logic->GetComponent<engine::AudioSource>();
     rate->ButtonSound = engine::AudioClips::Get("click");

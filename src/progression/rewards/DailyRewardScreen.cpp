@@ -207,11 +207,9 @@ void RewardScreens::BuildDaily(GameObject* main, GameObject* corner) {
     claim->GetGameObject().AddComponent<engine::Animation>(
         engine::AnimationDef{.clips = {Pulse(0.05f, 0.8f)}, .autoplay = "Pulse"});
     reward->ActiveButton = &claim->GetGameObject();
-    engine::Button* later = WideButton(panel, "RewardTomorrow", ui::Centered({0, -320}, {520, 130}),
-                                       Palette::Muted, "RewardTomorrow", {});
-    later->SetInteractable(false);
-    later->GetGameObject().SetActive(false);
-    reward->DisableButton = &later->GetGameObject();
+    reward->DisableButton =
+        GreyedCopy(panel, "RewardTomorrow", ui::Centered({0, -320}, {520, 130}), "RewardTomorrow");
+    reward->DisableButton->SetActive(false);
 
     CoinsWon won = CoinsWonScreen(main, "GetCoinsCanvas");
     reward->GetCoinsCanvas = won.root;

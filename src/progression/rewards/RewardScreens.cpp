@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "progression/profile/ProfileScript.h"
+#include "progression/rewards/CheckRate.h"
 #include "progression/rewards/CoinCountUp.h"
 #include "progression/rewards/FortuneWheelManager.h"
 #include "progression/rewards/FreeCoinsScript.h"
@@ -72,6 +73,8 @@ shell::MenuProgressionPanels RewardScreens::WithRewards(shell::MenuProgressionPa
 
 void RewardScreens::AddToIntro() {
     IntroReward::Create();
+    // One step of the rate prompt's counter per start of the program, not per menu visit.
+    GameObject::Create("CheckRate")->AddComponent<CheckRate>();
 }
 
 GameObject* RewardScreens::Logic(std::string name) {
@@ -164,6 +167,15 @@ engine::Button* RewardScreens::CloseButton(GameObject* parent, std::string name,
     return button;
 }
 
+GameObject* RewardScreens::GreyedCopy(GameObject* parent, std::string name, const RectTransformDef& rect,
+                                      std::string_view key) {
+    engine::Image* face = ui::MakeImage(parent, std::move(name), rect, Palette::Muted);
+    engine::Text* label = Caption(&face->GetGameObject(), "Label",
+                                  ui::Centered({0, 0}, rect.sizeDelta - glm::vec2(30, 20)), key, 44.0f);
+    label->SetColor(Palette::White.WithAlpha(0.8f));
+    return &face->GetGameObject();
+}
+
 engine::AudioSource* RewardScreens::Sound(GameObject* object) {
     auto* source = object->AddComponent<engine::AudioSource>();
     return source;
@@ -228,11 +240,8 @@ RewardScreens::CoinsWon RewardScreens::CoinsWonScreen(GameObject* parent, std::s
     won.x2 = WideButton(won.root, won.root->Name() + "X2", ui::Centered({-230, -260}, {400, 130}),
                         Palette::Good, "LevelUpDouble", {});
     Picture(&won.x2->GetGameObject(), "Video", ui::At({0, 0.5f}, {-10, 50}, {80, 60}), "RewardVideo");
-    engine::Button* greyed =
-        WideButton(won.root, won.root->Name() + "X2Off", ui::Centered({-230, -260}, {400, 130}),
-                   Palette::Muted, "LevelUpDouble", {});
-    greyed->SetInteractable(false);
-    won.x2Disabled = &greyed->GetGameObject();
+    won.x2Disabled = GreyedCopy(won.root, won.root->Name() + "X2Off", ui::Centered({-230, -260}, {400, 130}),
+                                "LevelUpDouble");
     won.close = WideButton(won.root, won.root->Name() + "Collect", ui::Centered({230, -260}, {400, 130}),
                            Palette::Primary, "RewardCollect", {});
     return won;

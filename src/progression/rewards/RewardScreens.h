@@ -54,6 +54,9 @@ public:
     // A round red close button with a cross, centred at `position`.
     static engine::Button* CloseButton(engine::GameObject* parent, std::string name, glm::vec2 position,
                                        std::function<void()> onClick);
+    // The look of a button that cannot be pressed now, as a plain picture (not a widget).
+    static engine::GameObject* GreyedCopy(engine::GameObject* parent, std::string name,
+                                          const engine::RectTransformDef& rect, std::string_view key);
     static engine::Button* WideButton(engine::GameObject* parent, std::string name,
                                       const engine::RectTransformDef& rect, engine::Color colour,
                                       std::string_view key, std::function<void()> onClick);

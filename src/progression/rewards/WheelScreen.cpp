@@ -69,11 +69,9 @@ void RewardScreens::BuildWheel(GameObject* main, GameObject* corner) {
     engine::Button* go = WideButton(canvas, "TurnWheel", ui::Centered({0, -470}, {440, 120}), Palette::Good,
                                     "WheelSpin", ui::Call(wheel, &FortuneWheelManager::TurnWheel));
     wheel->GoButton = &go->GetGameObject();
-    engine::Button* goOff = WideButton(canvas, "TurnWheelOff", ui::Centered({0, -470}, {440, 120}),
-                                       Palette::Muted, "WheelSpin", {});
-    goOff->SetInteractable(false);
-    goOff->GetGameObject().SetActive(false);
-    wheel->DisableGoButton = &goOff->GetGameObject();
+    wheel->DisableGoButton =
+        GreyedCopy(canvas, "TurnWheelOff", ui::Centered({0, -470}, {440, 120}), "WheelSpin");
+    wheel->DisableGoButton->SetActive(false);
 
     CoinsWon won = CoinsWonScreen(main, "CoinsWinCanvas");
     wheel->CoinsWinCanvas = won.root;
