@@ -51,9 +51,14 @@ void RewardScreens::BuildChest(GameObject* main, GameObject* corner) {
     ui::MakeImage(shut, "Shut", ui::Centered({0, 8}, {140, 140}), Palette::White.WithAlpha(0.35f),
                   "RewardChest")
         ->SetRaycastTarget(false);
-    engine::Text* timer = ui::MakeText(shut, "GiftTimer", ui::At({0.5f, 0}, {0, -6}, {260, 54}), "", 34.0f,
+    engine::Text* timer = ui::MakeText(shut, "GiftTimer", ui::At({0.5f, 0}, {0, -6}, {200, 50}), "", 30.0f,
                                        Palette::White, engine::TextAnchor::MiddleCenter, true);
     timer->SetOutline(kTrim, 4.0f);
+    engine::TextStyle timerStyle = timer->Style();
+    timerStyle.wrap = false;
+    timerStyle.autoSize = true;
+    timerStyle.minFontSize = 18.0f;
+    timer->SetStyle(timerStyle);
     chest->GiftTimer = timer;
     engine::Button* gift = EntryButton(place, "GiftButton", {0.5f, 0.5f}, {0, 0}, "RewardChest", "ChestTitle",
                                        ui::Call(chest, &TimeController::GiftButton));
@@ -78,7 +83,7 @@ void RewardScreens::BuildFreeCoins(GameObject* main, GameObject* corner) {
     panelLogic->CashSound = engine::AudioClips::Get("cash");
     panelLogic->ButtonSound = engine::AudioClips::Get("click");
     panelLogic->ButtonBackSound = engine::AudioClips::Get("click_back");
-    EntryButton(corner, "OpenFreeCoins", {1, 1}, {-360, -125}, "Coin", "FreeCoinsTitle",
+    EntryButton(corner, "OpenFreeCoins", {1, 1}, {-370, -125}, "Coin", "FreeCoinsTitle",
                 ui::Call(panelLogic, &GetFreeCoins::OpenPanel));
 
     GameObject* panel = Overlay(main, "FreeCoinsPanel");

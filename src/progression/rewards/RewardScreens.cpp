@@ -110,7 +110,8 @@ void RewardScreens::ConnectProfile(GameObject* main) {
 }
 
 GameObject* RewardScreens::Overlay(GameObject* parent, std::string name) {
-    engine::Image* shade = ui::MakeImage(parent, std::move(name), ui::Fill(), Palette::Shade, "");
+    engine::Image* shade =
+        ui::MakeImage(parent, std::move(name), ui::Fill(), Palette::Background.WithAlpha(0.88f), "");
     shade->GetGameObject().SetActive(false);
     return &shade->GetGameObject();
 }
@@ -218,6 +219,8 @@ RewardScreens::CoinsWon RewardScreens::CoinsWonScreen(GameObject* parent, std::s
                                   Palette::Gold.WithAlpha(0.8f));
     rays->GetGameObject().AddComponent<engine::Animation>(
         engine::AnimationDef{.clips = {Spin(12.0f)}, .autoplay = "Spin"});
+    // The thrown coins fly behind the title and the number.
+    GameObject* thrown = ui::MakeGroup(won.root, "ThrownCoins", ui::Fill());
     engine::Text* title =
         Caption(won.root, "WonTitle", ui::Centered({0, 390}, {1100, 130}), "RewardYouWon", 96.0f);
     title->SetOutline(kTrim, 6.0f);
@@ -225,9 +228,9 @@ RewardScreens::CoinsWon RewardScreens::CoinsWonScreen(GameObject* parent, std::s
     won.coins = ui::MakeText(won.root, "WonCoins", ui::Centered({0, -70}, {700, 140}), "0", 120.0f,
                              Palette::Gold, engine::TextAnchor::MiddleCenter, true);
     won.coins->SetOutline(kTrim, 7.0f);
-    GameObject* spawner = ui::MakeGroup(won.root, "CoinFountain", ui::Centered({0, 120}, {10, 10}));
+    GameObject* spawner = ui::MakeGroup(thrown, "CoinFountain", ui::Centered({0, 120}, {10, 10}));
     auto* fountain = spawner->AddComponent<GiftCoinsSpawner>();
-    const engine::ObjectRef layer = won.root;
+    const engine::ObjectRef layer = thrown;
     fountain->CoinsPrefab = engine::Template{"ThrownCoin", [layer] {
                                                  return MakeThrownCoin(layer.Get());
                                              }};

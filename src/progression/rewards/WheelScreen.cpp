@@ -46,10 +46,10 @@ void RewardScreens::BuildWheel(GameObject* main, GameObject* corner) {
         ->SetOutline(kTrim, 6.0f);
     CloseButton(canvas, "CloseSpinCanvas", {760, 440},
                 ui::Call(wheel, &FortuneWheelManager::CloseSpinCanvas));
-    ui::MakeImage(canvas, "Rim", ui::Centered({0, -10}, {800, 800}), Palette::Gold, "Circle")
+    ui::MakeImage(canvas, "Rim", ui::Centered({0, -50}, {720, 720}), Palette::Gold, "Circle")
         ->SetRaycastTarget(false);
     engine::Image* circle =
-        ui::MakeImage(canvas, "Circle", ui::Centered({0, -10}, {760, 760}), Palette::White, "RewardWheel");
+        ui::MakeImage(canvas, "Circle", ui::Centered({0, -50}, {684, 684}), Palette::White, "RewardWheel");
     circle->SetRaycastTarget(false);
     wheel->Circle = &circle->GetGameObject();
     // The prizes ride on the wheel, each in the middle of its sector, reading outward.
@@ -58,13 +58,13 @@ void RewardScreens::BuildWheel(GameObject* main, GameObject* corner) {
         const float radians = glm::radians(90.0f + angle);
         engine::Text* prize =
             ui::MakeText(&circle->GetGameObject(), "Prize" + std::to_string(k),
-                         ui::Centered({255.0f * std::cos(radians), 255.0f * std::sin(radians)}, {200, 80}),
+                         ui::Centered({230.0f * std::cos(radians), 230.0f * std::sin(radians)}, {200, 80}),
                          std::to_string(FortuneWheelManager::kPrizes[k]), 54.0f, Palette::White,
                          engine::TextAnchor::MiddleCenter, true);
         prize->SetOutline(kTrim, 5.0f);
         prize->GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, angle});
     }
-    ui::MakeImage(canvas, "Pointer", ui::Centered({0, 385}, {110, 120}), Palette::White, "RewardPointer")
+    ui::MakeImage(canvas, "Pointer", ui::Centered({0, 300}, {100, 110}), Palette::White, "RewardPointer")
         ->SetRaycastTarget(false);
     engine::Button* go = WideButton(canvas, "TurnWheel", ui::Centered({0, -470}, {440, 120}), Palette::Good,
                                     "WheelSpin", ui::Call(wheel, &FortuneWheelManager::TurnWheel));
