@@ -35,6 +35,7 @@ TEST_F(DailyRewardTest, TheFirstVisitOfARunOpensThePanelAndTheFirstClaimPays100)
     EXPECT_EQ(Int("EarnedCoins"), 100);
     EXPECT_EQ(Int("RewardDay"), 1);
     EXPECT_TRUE(BackupHoldsCoins());
+    EXPECT_NE(Backup().find("RewardDay"), std::string::npos) << "the streak step is kept too";
     EXPECT_TRUE(Shown("GetCoinsCanvas"));
     EXPECT_FALSE(Shown("RewardPanel"));
     EXPECT_FALSE(harness_.Store().GetString("LastRewardOpen").empty());

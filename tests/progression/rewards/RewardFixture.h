@@ -66,10 +66,8 @@ protected:
         return *found;
     }
     // The backup file holds this coin count (it is rewritten by the end of a changing frame).
-    bool BackupHoldsCoins() {
-        const std::string text = engine::ReadWholeFile(folder_.Path() / "Saves" / "save.txt").value_or("");
-        return text.find(std::to_string(Int("Coins"))) != std::string::npos;
-    }
+    std::string Backup() { return engine::ReadWholeFile(folder_.Path() / "Saves" / "save.txt").value_or(""); }
+    bool BackupHoldsCoins() { return Backup().find(std::to_string(Int("Coins"))) != std::string::npos; }
 
     testsupport::TempFolder folder_{"rewards"};
     testsupport::SceneHarness harness_;

@@ -8,6 +8,7 @@
 #include "progression/rewards/FortuneWheelManager.h"
 #include "progression/rewards/FreeCoinsScript.h"
 #include "progression/rewards/GetFreeCoins.h"
+#include "progression/rewards/GiftCoinsSpawner.h"
 #include "progression/rewards/RewardFixture.h"
 #include "progression/rewards/TimeController.h"
 
@@ -116,6 +117,25 @@ TEST_F(ChestTest, OpensOncePerDayForFiveHundredToSevenFortyNineCoins) {
     harness_.Step(1);
     EXPECT_TRUE(Shown("GiftButton"));
     EXPECT_EQ(Timer(), "0H 00M 00Sec");
+}
+
+TEST_F(ChestTest, EveryShowingOfTheCoinsScreenThrowsThirtyCoins) {
+    OpenMenu();
+    Press("GiftButton");
+    auto* fountain = Object("GiftCanvas")->GetComponentInChildren<GiftCoinsSpawner>();
+    ASSERT_NE(fountain, nullptr);
+    // 0.3 s, then a coin every 0.02 s: the thirtieth at 0.88 s.
+    harness_.StepSeconds(0.86f, 0.005f);
+    EXPECT_LT(fountain->Spawned, 30);
+    harness_.StepSeconds(0.06f, 0.005f);
+    EXPECT_EQ(fountain->Spawned, 30);
+    EXPECT_EQ(CountShown("ThrownCoin"), 30);
+    harness_.StepSeconds(2.0f);
+    EXPECT_EQ(CountShown("ThrownCoin"), 0) << "thrown coins go by themselves";
+    Press("GiftCanvasCollect");
+    Object("GiftCanvas")->SetActive(true);
+    harness_.StepSeconds(1.0f, 0.005f);
+    EXPECT_EQ(fountain->Spawned, 60);
 }
 
 class FreeCoinsTest : public RewardFixture {};
