@@ -7,6 +7,7 @@
 #include "modes/board/BoardSprites.h"
 #include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "progression/rewards/RewardSprites.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/effects/SeatEffects.h"
 #include "shell/menu/MenuSprites.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(engine::Engine& engine) {
     shell::RegisterEffectSprites(render.Sprites());
     progression::RegisterShopSprites(render.Sprites());
     modes::RegisterBoardSprites(render.Sprites());
+    progression::RegisterRewardSprites(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

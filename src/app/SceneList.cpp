@@ -10,6 +10,7 @@
 #include "modes/board/DeleteBoardGameKeys.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
+#include "progression/rewards/RewardScreens.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/placeholder/PlaceholderScene.h"
@@ -19,9 +20,15 @@ namespace app {
 namespace {
 
 void BuildMenu() {
-    shell::BuildMenuScene(modes::MenuTournamentPanels(), progression::MenuShopPanels());
+    shell::BuildMenuScene(modes::MenuTournamentPanels(),
+                          progression::RewardScreens::WithRewards(progression::MenuShopPanels()));
     // A board game entered from the menu always starts afresh.
     engine::GameObject::Create("BoardReset")->AddComponent<modes::DeleteBoardGameKeys>();
+}
+
+void BuildIntro() {
+    BuildIntroScene();
+    progression::RewardScreens::AddToIntro();
 }
 
 struct SceneSlot {
@@ -32,7 +39,7 @@ struct SceneSlot {
 // In build order: the intro and the menu, the scenes the tournaments and the board game go
 // through, then the mini-games group by group, each in the order of its games.
 constexpr SceneSlot kScenes[] = {
-    {"Intro", BuildIntroScene},
+    {"Intro", BuildIntro},
     {"Menu", BuildMenu},
     // Tournament standings and the two board maps.
     {"TournamentScene", modes::BuildTournamentScene},

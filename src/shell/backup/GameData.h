@@ -54,6 +54,8 @@ public:
     void LoadLocal(std::string_view text);
     // No file: the first-start defaults, unless the store already has a seat colour.
     void LoadDefault();
+    // The backup has been copied back (or the first-start defaults written) this run.
+    bool Restored() const { return restored_; }
 
     // The default seat names of the device language, "Player 1" ... "Player 4" in English.
     static std::string DefaultName(int seat);

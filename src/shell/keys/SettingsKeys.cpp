@@ -154,7 +154,7 @@ constexpr std::array kKeys = {
     SettingsKey{"LastFreeCoins", SettingType::String, true},
     SettingsKey{"LastCoinsOpen", SettingType::String, true},
     SettingsKey{"CheckDeactivateTime", SettingType::String},
-    SettingsKey{"RewardDay", SettingType::Int},
+    SettingsKey{"RewardDay", SettingType::Int, true},
     SettingsKey{"DailyReward", SettingType::Int},
     SettingsKey{"RateCount", SettingType::Int, true},
     SettingsKey{"RandomCount", SettingType::Int, true},
