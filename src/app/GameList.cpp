@@ -3,14 +3,14 @@
 #include "minigames/arena/basketball/BasketballGame.h"
 #include "minigames/arena/knights/KnightsGame.h"
 #include "minigames/arena/soccer/SoccerGame.h"
+#include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),
-        &minigames::SoccerGame(),
-        &minigames::BasketballGame(),
+        &minigames::KnightsGame(),    &minigames::SoccerGame(),         &minigames::BasketballGame(),
+        &minigames::TankBattleGame(), &minigames::TankDeathmatchGame(), &minigames::TankFlagGame(),
     };
     return games;
 }

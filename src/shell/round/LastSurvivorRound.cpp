@@ -21,6 +21,7 @@ void LastSurvivorRound::Update() {
     if (!IsStart) {
         return;
     }
+    OnRoundUpdate();
     std::erase_if(Players, [](const engine::ObjectRef& figure) { return !figure.IsValid(); });
     ListNumber = static_cast<int>(Players.size());
     if (ListNumber <= 1 && !IsGameOver) {

@@ -38,6 +38,8 @@ protected:
     void OnRoundSetUp() final;
     // The game's own end steps, run after the points are written.
     virtual void OnGameOver() {}
+    // Each frame while the round runs, before the check for the last one left (spawners).
+    virtual void OnRoundUpdate() {}
 
 private:
     engine::Routine ActiveEndGameCanvas();

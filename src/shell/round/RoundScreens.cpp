@@ -6,6 +6,7 @@
 #include "engine/ui/OnScreenStickKnob.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
+#include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RoundController.h"
 #include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
@@ -138,8 +139,8 @@ GameObject* Tutorial(GameObject* canvas, RoundController& controller, const Roun
         ui::MakeLocalText(card, "Title", ui::At({0.5f, 1}, {0, -90}, {1200, 120}), def.titleKey, 88.0f,
                           Palette::Ink, engine::TextAnchor::MiddleCenter, true);
     }
-    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f, Palette::Ink,
-                      engine::TextAnchor::MiddleCenter);
+    ui::MakeLocalText(card, "Text", ui::Centered({0, 20}, {1160, 380}), def.tutorialTextKey, 52.0f,
+                      Palette::Ink, engine::TextAnchor::MiddleCenter);
     ui::MakeButton(card, "TutorialButton", ui::At({0.5f, 0}, {0, 110}, {420, 130}), Palette::Good,
                    "ButtonPlay", [&controller] { controller.CloseTutorial(); });
     panel->SetActive(false);
@@ -161,6 +162,19 @@ GameObject* Stick(GameObject* canvas, int seat) {
     stick->AddComponent<engine::OnScreenStickKnob>(knob->GetComponent<engine::RectTransform>());
     stick->SetActive(false);
     return stick;
+}
+
+// With only bots left in a survivor round: a card whose button ranks the bots and ends the round.
+GameObject* EndingCanvas(GameObject* canvas, LastSurvivorRound& round) {
+    GameObject* ending = ui::MakeGroup(canvas, "EndGameCanvas", ui::Fill());
+    GameObject* card = &ui::MakeImage(ending, "Card", ui::At({0.5f, 0}, {0, 200}, {760, 250}), Palette::Shade)
+                            ->GetGameObject();
+    ui::MakeLocalText(card, "Text", ui::At({0.5f, 1}, {0, -60}, {720, 90}), "RoundBotsLeft", 48.0f,
+                      Palette::White, engine::TextAnchor::MiddleCenter, true);
+    ui::MakeButton(card, "EndGameRound", ui::At({0.5f, 0}, {0, 70}, {420, 110}), Palette::Good, "RoundFinish",
+                   [&round] { round.EndGameRound(); });
+    ending->SetActive(false);
+    return ending;
 }
 
 GameObject* SeatButtonFor(GameObject* canvas, int seat) {
@@ -218,6 +232,9 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
     screens.pause = BuildPausePanel(canvas);
     if (!def.tutorialTextKey.empty()) {
         controller.TutorialPanel = Tutorial(canvas, controller, def);
+    }
+    if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&controller)) {
+        survivor->EndGameCanvas = EndingCanvas(canvas, *survivor);
     }
     screens.pause->IsTournament = def.tournamentPause;
     if (auto* clocked = dynamic_cast<ClockedRound*>(&controller)) {
