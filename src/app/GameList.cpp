@@ -10,7 +10,7 @@ namespace app {
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
         &minigames::KnightsGame(),    &minigames::SoccerGame(),         &minigames::BasketballGame(),
-        &minigames::TankBattleGame(), &minigames::TankDeathmatchGame(), &minigames::TankFlagGame(),
+        &minigames::TankBattleGame(), &minigames::TankDeathmatchGame(),
     };
     return games;
 }

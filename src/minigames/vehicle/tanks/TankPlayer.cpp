@@ -29,6 +29,9 @@ void PlayOn(const engine::Ref<engine::AudioSource>& source, const engine::AudioC
     }
 }
 
+// Within about 15 degrees of the goal.
+constexpr float kFacingGoal = 0.966f;
+
 void ShakeCamera() {
     if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) {
         if (auto* shake = camera->GetComponent<shell::CameraShake>()) {
@@ -389,8 +392,17 @@ void TankPlayer::BotControl(float dt) {
     if (WaitTime > 0.0f) {
         IsButtonUp = true;
         WaitTime -= dt;
+        // Turning at random alone would hardly ever bring a flag home: facing its goal, a
+        // flag-mode bot drives at once.
+        if (IsFlagGame && FacingGoal()) {
+            WaitTime = 0.0f;
+        }
     } else if (IsButtonUp) {
         advance(1.0f, 3.0f);
+    }
+    // Driving at its goal with the way clear, a flag-mode bot keeps going.
+    if (IsFlagGame && !IsRotation && FacingGoal() && !(front && front.distance <= kTanks.botNear)) {
+        AImoveTime = std::max(AImoveTime, 0.2f);
     }
     if (AImoveTime > 0.0f) {
         AImoveTime -= dt;
@@ -398,6 +410,18 @@ void TankPlayer::BotControl(float dt) {
         ButtonUp();
         IsButtonUp = true;
     }
+}
+
+bool TankPlayer::FacingGoal() const {
+    const engine::ObjectRef& goal = IsHaveFlag ? OwnBase : EnemyFlag;
+    if (!goal.IsValid() || !goal->ActiveInHierarchy()) {
+        return false;
+    }
+    const glm::vec2 to = glm::vec2(goal->GetTransform().Position() - GetTransform().Position());
+    if (glm::length(to) < 0.01f) {
+        return false;
+    }
+    return glm::dot(glm::normalize(to), glm::vec2(GetTransform().Right())) > kFacingGoal;
 }
 
 float TankPlayer::Scale() const {

@@ -41,6 +41,9 @@ public:
     engine::ObjectRef LaserHead;
     engine::ObjectRef MyFlag;  // the enemy flag, shown while carried
     engine::ObjectRef MyLght;  // the team light of the flag mode
+    // Capture the flag: where a bot heads, the enemy flag and, carrying it, its own base.
+    engine::ObjectRef EnemyFlag;
+    engine::ObjectRef OwnBase;
     std::vector<engine::ObjectRef> ShootTransformArray;
     std::vector<engine::ObjectRef> LaserTransformArray;
     engine::Ref<engine::Rigidbody2D> Body;
@@ -96,6 +99,7 @@ private:
     void StartBonus();
     void EndBonus();
     void BotControl(float dt);
+    bool FacingGoal() const;
     void Drive();
     void SetScale(float scale);
     void PlayShieldClip(const char* clip);

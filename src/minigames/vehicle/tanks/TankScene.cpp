@@ -287,6 +287,7 @@ void BuildTankFlag(const std::string& scene) {
     TankMap map;
     auto round = BeginTankScene<FlagGameController>(scene, TankMode::Flag, map);
     FlagGameController& controller = *round.controller;
+    std::array<engine::ObjectRef, 2> bases;
     const engine::Color teams[2] = {engine::Color::FromBytes(235, 70, 70),
                                     engine::Color::FromBytes(60, 140, 240)};
     for (int team = 0; team < 2; ++team) {
@@ -299,6 +300,7 @@ void BuildTankFlag(const std::string& scene) {
         base->AddComponent<engine::SpriteRenderer>(
             engine::SpriteRendererDef{.sprite = "TankBase", .color = teams[team], .sortingOrder = 1});
         base->AddComponent<FlagIdScript>()->MyID = team + 1;
+        bases[static_cast<size_t>(team)] = base;
         GameObject* flag =
             StaticBody(team == 0 ? "RedFlag" : "BlueFlag", map.flags[static_cast<size_t>(team)], 0.0f);
         flag->SetTag("Money");
@@ -311,6 +313,12 @@ void BuildTankFlag(const std::string& scene) {
         controller.Flag[static_cast<size_t>(team)] = flag;
     }
     PlaceTanks(controller, map, TankMode::Flag);
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        auto* tank = controller.Player[static_cast<size_t>(seat)]->GetComponent<TankPlayer>();
+        const size_t own = static_cast<size_t>(tank->TeamID - 1);
+        tank->EnemyFlag = controller.Flag[1 - own];
+        tank->OwnBase = bases[own];
+    }
     AddRespawnPoints(controller, map, kTanks.flagRespawn);
     shell::RoundScreens screens = FinishRoundScene(
         controller,
