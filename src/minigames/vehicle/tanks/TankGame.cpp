@@ -58,7 +58,8 @@ const MiniGame& TankDeathmatchGame() {
         .registerSprites = RegisterTankSprites,
         .textKeys = {"TankDeathmatchTitle", "TankDeathmatchHint"},
         .longestRound = kTanks.deathmatchLength + 5.0f,
-        .arena = TankArena()};
+        .arena = TankArena(),
+        .writesRoundPoints = false};
     return game;
 }
 
