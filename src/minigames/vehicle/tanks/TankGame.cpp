@@ -43,7 +43,7 @@ const MiniGame& TankBattleGame() {
                    Map<BuildBattle<13>>("TankMap", 13), Map<BuildBattle<14>>("TankMap", 14)},
         .registerSprites = RegisterTankSprites,
         .textKeys = {"TankBattleTitle", "TankBattleHint", "RoundBotsLeft", "RoundFinish"},
-        .longestRound = 240.0f,
+        .longestRound = 400.0f,
         .arena = TankArena()};
     return game;
 }

@@ -102,11 +102,11 @@ TEST_F(TankTest, ABonusRunsTenSecondsAndASecondBoxIsOnlyTakenAway) {
     EXPECT_FLOAT_EQ(red.BonusTimer, kTanks.bonusLength);
     harness_->StepSeconds(2.0f);
     const float left = red.BonusTimer;
-    engine::GameObject* second = Box();
+    const engine::ObjectRef second = Box();
     red.OnTriggerEnter2D(*second->GetComponent<engine::Collider2D>());
     EXPECT_FLOAT_EQ(red.BonusTimer, left) << "one bonus at a time";
     harness_->Step(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(second).IsValid()) << "the second box is gone";
+    EXPECT_FALSE(second.IsValid()) << "the second box is gone";
     harness_->StepSeconds(8.2f);
     EXPECT_FALSE(red.IsBonus);
     EXPECT_EQ(red.BonusNum, TankPlayer::Bonus::None);
