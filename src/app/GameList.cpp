@@ -11,15 +11,17 @@
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
+#include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),  &minigames::HammerGame(),     &minigames::SnowBallGame(),
-        &minigames::SumoGame(),     &minigames::MagnetGame(),     &minigames::UfoGame(),
-        &minigames::SoccerGame(),   &minigames::BasketballGame(), &minigames::DesertGame(),
-        &minigames::DynamiteGame(), &minigames::SnowGame(),
+        &minigames::KnightsGame(),        &minigames::HammerGame(),     &minigames::SnowBallGame(),
+        &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
+        &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
+        &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
+        &minigames::TankDeathmatchGame(),
     };
     return games;
 }

@@ -32,6 +32,7 @@ struct MiniGame {
     std::vector<std::string> textKeys;  // strings the game's screens show (title, hint ...)
     float longestRound = 120.0f;        // game seconds in which a bot round always ends
     WorldRect arena;                    // no figure of a round ever leaves it
+    bool writesRoundPoints = true;      // in a tournament (the tank deathmatch writes none)
 };
 
 }  // namespace minigames

@@ -74,6 +74,7 @@ void RoundController::BeginRound() {
         }
         if (plan.display[seat]) {
             SetActive(UIelements[seat], true);
+            SetActive(SeatDisplays[seat], true);
         }
     }
     OnSeatsChosen(plan);
@@ -121,6 +122,9 @@ void RoundController::StopMusic() {
 }
 
 void RoundController::SwitchOffControls() {
+    if (!options.switchOffControlsAtEnd) {
+        return;
+    }
     for (int seat = 0; seat < kSeats; ++seat) {
         SetActive(JoystickObject[seat], false);
         SetActive(Buttons[seat], false);
@@ -162,7 +166,7 @@ void RoundController::ApplyResult(const RoundResult& result, const char* shape) 
             SetActive(WinObject[seat], true);
             winners.push_back(std::string(kSeatColours[seat]));
         }
-        if (result.points[seat]) {
+        if (result.points[seat] && options.writeRoundPoints) {
             engine::Settings::SetInt(ColourKey(seat, "NewCount"), *result.points[seat]);
             points[std::string(kSeatColours[seat])] = *result.points[seat];
         }
@@ -176,7 +180,7 @@ void RoundController::ApplyResult(const RoundResult& result, const char* shape) 
 }
 
 void RoundController::EndSequence() {
-    if (engine::Settings::GetInt("IsCups") == 0) {
+    if (options.alwaysQuickGamePanel || engine::Settings::GetInt("IsCups") == 0) {
         Invoke(&RoundController::GetButtons, 2.0f);
     } else {
         Invoke(&RoundController::GetCount, 3.0f);

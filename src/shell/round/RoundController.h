@@ -27,6 +27,13 @@ struct RoundOptions {
     // The settings key of the game's tutorial flag ("BasketTutorial"): until the panel has been
     // closed once (the key holds 1), the round waits behind it. Empty: no tutorial.
     std::string tutorialKey{};
+    // The sticks and buttons go off when the round ends; games whose figures keep turning in
+    // place afterwards (the tanks) leave them on.
+    bool switchOffControlsAtEnd = true;
+    // A timed round that writes no round points in any mode (the tank deathmatch) and always
+    // ends on the quick game's panel.
+    bool writeRoundPoints = true;
+    bool alwaysQuickGamePanel = false;
 };
 
 // The skeleton every mini-game controller stands on: it switches the seats on, gives the start
@@ -41,6 +48,8 @@ public:
     std::array<engine::ObjectRef, kSeats> JoystickObject;
     std::array<engine::ObjectRef, kSeats> Buttons;  // one-button games switch these on instead
     std::array<engine::ObjectRef, kSeats> UIelements;
+    // A second display per seat (shells, lives), switched on with UIelements.
+    std::array<engine::ObjectRef, kSeats> SeatDisplays;
     std::array<engine::ObjectRef, kSeats> WinObject;
     engine::ObjectRef GameOverPanel;
     engine::ObjectRef GameOverTie;

@@ -109,7 +109,9 @@ TEST_P(BuiltScenes, SeatsNobodyPlaysNeverWinOrScore) {
         EXPECT_TRUE(winner == "Red" || winner == "Blue") << winner;
     }
     const auto counts = NewCounts();
-    EXPECT_TRUE(counts[0].has_value() && counts[1].has_value()) << "the two people's places are written";
+    if (GetParam().game->writesRoundPoints) {
+        EXPECT_TRUE(counts[0].has_value() && counts[1].has_value()) << "the two people's places are written";
+    }
     for (int seat : {2, 3}) {
         EXPECT_FALSE(counts[static_cast<size_t>(seat)].value_or(0) > 0) << "seat " << seat;
     }

@@ -1,0 +1,435 @@
+#include "minigames/vehicle/tanks/TankPlayer.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "minigames/vehicle/tanks/BooletScript.h"
+#include "minigames/vehicle/tanks/FlagIdScript.h"
+#include "minigames/vehicle/tanks/TankRound.h"
+#include "minigames/vehicle/tanks/TankShellRows.h"
+#include "minigames/vehicle/tanks/TankTuning.h"
+#include "shell/camera/CameraShake.h"
+#include "shell/effects/PlayerParticlesEffect.h"
+#include "shell/seats/PlayerColorCheck.h"
+#include "shell/seats/Seats.h"
+
+namespace minigames {
+
+namespace {
+
+void PlayOn(const engine::Ref<engine::AudioSource>& source, const engine::AudioClipPtr& clip) {
+    if (source.IsValid() && clip) {
+        source->PlayOneShot(clip);
+    }
+}
+
+// Within about 15 degrees of the goal.
+constexpr float kFacingGoal = 0.966f;
+
+void ShakeCamera() {
+    if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) {
+        if (auto* shake = camera->GetComponent<shell::CameraShake>()) {
+            shake->shakeDuration = 0.25f;
+        }
+    }
+}
+
+}  // namespace
+
+void TankPlayer::Awake() {
+    // Team 1 is Red with Yellow, team 2 Blue with Green.
+    TeamID = (Seat == 0 || Seat == 3) ? 1 : 2;
+}
+
+void TankPlayer::Start() {
+    if (IsFlagGame) {
+        engine::SetActive(MyLght, true);
+    }
+    if (IsAiPlayer) {
+        // The rays look through zones and, in the flag mode, past team-mates; never at itself.
+        uint32_t skipped = 1u << kTankZoneLayer;
+        if (IsFlagGame) {
+            const int mate = TeamID == 1 ? (Seat == 0 ? 3 : 0) : (Seat == 1 ? 2 : 1);
+            skipped |= (1u << kTankLayers[Seat]) | (1u << kTankLayers[mate]);
+        } else {
+            skipped |= 1u << kTankLayers[Seat];
+        }
+        layerMask = ~skipped;
+        WaitTime = engine::Random::Range(1.7f, 3.5f);
+        IsShoot = true;
+    }
+    if (Source.IsValid()) {
+        Source->Play();
+    }
+    BulletCount = kTanks.shells;
+    StartScale = GetTransform().LocalScale().x;
+    RandomSpeed = engine::Random::Range(1, 3);
+    curSpeed = RandomSpeed == 1 ? kTanks.turnSpeed : -kTanks.turnSpeed;
+    started_ = true;
+}
+
+void TankPlayer::OnEnable() {
+    if (SpawnAnimation) {
+        engine::Instantiate(SpawnAnimation, GetTransform().Position(), glm::quat(1, 0, 0, 0));
+    }
+    if (DeathCount == 0) {
+        return;
+    }
+    IsDeath = false;
+    SetScale(StartScale);
+    // Capture the flag brings the tank back bare; the deathmatch with a short shield.
+    if (!IsFlagGame) {
+        BonusNum = Bonus::Shield;
+        BonusTimer = kTanks.spawnShield;
+        IsBonus = true;
+        PlayOn(FireSource, ShieldOnSound);
+        PlayShieldClip("TankShieldActiveAnimation");
+    }
+}
+
+void TankPlayer::ButtonDown() {
+    if (IsMove && !IsAiPlayer) {
+        IsRotation = false;
+    }
+}
+
+void TankPlayer::ButtonUp() {
+    PressTimer = 0.0f;
+    IsRotation = true;
+    if (IsAiPlayer) {
+        IsShoot = true;
+        WaitTime = IsStand ? kTanks.botStandWait : engine::Random::Range(0.3f, 5.5f);
+    }
+}
+
+void TankPlayer::ButtonClick() {
+    if (!IsMove || IsAiPlayer || IsDeath) {
+        return;
+    }
+    ReverseTurn();
+    Fire();
+}
+
+void TankPlayer::AiButtonClick() {
+    if (!IsShoot) {
+        return;
+    }
+    Fire();
+    IsShoot = false;
+}
+
+void TankPlayer::ReverseTurn() {
+    RandomSpeed = RandomSpeed == 2 ? 1 : 2;
+    curSpeed = RandomSpeed == 1 ? kTanks.turnSpeed : -kTanks.turnSpeed;
+}
+
+engine::GameObject* TankPlayer::ShotFrom(const engine::Template& shot, engine::GameObject& point) {
+    engine::GameObject* made =
+        engine::Instantiate(shot, point.GetTransform().Position(), point.GetTransform().Rotation());
+    made->SetName(std::string(shell::kSeatFigureNames[static_cast<size_t>(Seat)]));
+    made->SetLayer(kTankLayers[Seat]);
+    if (auto* colour = made->GetComponent<shell::PlayerColorCheck>()) {
+        colour->PlayerKey = shell::SeatKey("Color", Seat);
+        colour->GetColor();
+    }
+    if (auto* shell = made->GetComponent<BooletScript>()) {
+        shell->BulletTeamId = IsFlagGame ? TeamID : 0;
+    }
+    return made;
+}
+
+void TankPlayer::Fire() {
+    if (IsBonus && BonusNum == Bonus::Laser) {
+        PlayOn(FireSource, BlasterSound);
+        for (const engine::ObjectRef& point : LaserTransformArray) {
+            if (point.IsValid() && LaserBullet) {
+                ShotFrom(LaserBullet, *point);
+            }
+        }
+        return;
+    }
+    if (BulletCount < 1) {
+        PlayOn(FireSource, EmptySound);
+        return;
+    }
+    if (ShootTransformArray.empty() || !MyBoolet) {
+        return;
+    }
+    size_t point = 0;
+    if (ShootTransformArray.size() >= 2) {
+        point = static_cast<size_t>(ShootNum);
+        ShootNum = ShootNum == 0 ? 1 : 0;
+    }
+    if (ShootTransformArray[point].IsValid()) {
+        ShotFrom(MyBoolet, *ShootTransformArray[point]);
+    }
+    PlayOn(FireSource, ShootSound);
+    --BulletCount;
+    TankShellRows::Change(Seat, -1);
+}
+
+void TankPlayer::Update() {
+    const float dt = engine::Time::DeltaTime();
+    if (IsAiPlayer) {
+        BotControl(dt);
+    }
+    if (IsRotation) {
+        if (Source.IsValid()) {
+            Source->SetVolume(0.2f);
+            Source->SetPitch(1.0f);
+        }
+        GetTransform().Rotate({0.0f, 0.0f, curSpeed * dt});
+        if (Body.IsValid()) {
+            Body->SetVelocity({0.0f, 0.0f});
+        }
+    } else {
+        PressTimer += dt;
+        Drive();
+    }
+    if (BulletCount > kTanks.shells - 1) {
+        BulletCount = kTanks.shells;
+    } else {
+        ReloadTimer += dt;
+        if (ReloadTimer >= kTanks.reloadEvery) {
+            ReloadTimer = 0.0f;
+            ++BulletCount;
+            TankShellRows::Change(Seat, +1);
+        }
+    }
+    if (IsBonus) {
+        BonusTimer -= dt;
+        if (BonusTimer <= 0.0f) {
+            EndBonus();
+            return;
+        }
+    }
+    float target = -1.0f;
+    if (!IsBonus) {
+        target = StartScale;
+    } else if (BonusNum == Bonus::Shrink) {
+        target = kTanks.shrunkScale * StartScale;
+    }
+    if (target > 0.0f && Scale() != target) {
+        const float blend = std::min(1.0f, kTanks.scalingRate * dt * 2.0f * 60.0f);
+        float next = Scale() + (target - Scale()) * blend;
+        if (std::abs(next - target) < 0.002f) {
+            next = target;
+        }
+        SetScale(next);
+    }
+}
+
+void TankPlayer::Drive() {
+    if (PressTimer < kTanks.driveAfter) {
+        if (Body.IsValid()) {
+            Body->SetVelocity({0.0f, 0.0f});
+        }
+        return;
+    }
+    if (Source.IsValid()) {
+        Source->SetVolume(0.37f);
+        Source->SetPitch(1.5f);
+    }
+    const glm::vec2 forward = glm::vec2(GetTransform().Right());
+    if (Body.IsValid()) {
+        Body->SetVelocity(forward * kTanks.driveSpeed);
+    } else {
+        GetTransform().Translate(glm::vec3(forward * kTanks.driveSpeed * engine::Time::DeltaTime(), 0.0f));
+    }
+}
+
+void TankPlayer::EndBonus() {
+    IsBonus = false;
+    if (BonusNum == Bonus::Shield) {
+        PlayOn(FireSource, ShieldOffSound);
+        PlayShieldClip("TankShieldDeactiveAnimation");
+        SetScale(StartScale);
+    } else if (BonusNum == Bonus::Laser) {
+        PlayOn(FireSource, StardartWeaponSound);
+        SetScale(StartScale);
+        engine::SetActive(TankHead, true);
+        engine::SetActive(LaserHead, false);
+    }
+    BonusNum = Bonus::None;
+}
+
+void TankPlayer::StartBonus() {
+    BonusTimer = kTanks.bonusLength;
+    if (StarEffect) {
+        engine::Instantiate(StarEffect, GetTransform().Position(), glm::quat(1, 0, 0, 0));
+    }
+    BonusNum = static_cast<Bonus>(engine::Random::Range(1, 4));
+    if (BonusNum == Bonus::Laser) {
+        PlayOn(FireSource, LaserWeaponSound);
+        SetScale(StartScale);
+        engine::SetActive(TankHead, false);
+        engine::SetActive(LaserHead, true);
+    } else if (BonusNum == Bonus::Shrink) {
+        PlayOn(Source, ToySound);
+    } else {
+        PlayOn(FireSource, ShieldOnSound);
+        PlayShieldClip("TankShieldActiveAnimation");
+        SetScale(StartScale);
+    }
+    IsBonus = true;
+}
+
+void TankPlayer::PlayShieldClip(const char* clip) {
+    if (Shield.IsValid()) {
+        Shield->SetActive(true);
+        if (auto* animation = Shield->GetComponent<engine::Animation>()) {
+            animation->Play(clip);
+        }
+    }
+}
+
+void TankPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& object = other.GetGameObject();
+    if (object.CompareTag("Box")) {
+        if (!IsBonus && !IsDeath) {
+            StartBonus();
+        }
+        engine::Destroy(&object);
+        return;
+    }
+    if (!IsFlagGame || IsDeath) {
+        return;
+    }
+    const auto* id = object.GetComponent<FlagIdScript>();
+    if (id == nullptr) {
+        return;
+    }
+    if (object.CompareTag("Money") && id->MyID != TeamID && !IsHaveFlag) {
+        PlayOn(FireSource, FlagSound);
+        object.SetActive(false);
+        IsHaveFlag = true;
+        engine::SetActive(MyFlag, true);
+    } else if (object.CompareTag("car") && IsHaveFlag && id->MyID == TeamID && (TeamID == 1 || TeamID == 2)) {
+        if (auto* round = dynamic_cast<TankRound*>(Round.Get())) {
+            round->FlagCaptured(TeamID);
+        }
+    }
+}
+
+void TankPlayer::DestroyTank() {
+    if (IsBonus && BonusNum == Bonus::Shield) {
+        return;
+    }
+    ShakeCamera();
+    // A second hit before the wreck has gone (two shells in one step) counts once.
+    if (IsDeath) {
+        return;
+    }
+    IsDeath = true;
+    ++DeathCount;
+    if (IsHaveFlag) {
+        IsHaveFlag = false;
+    }
+    engine::SetActive(MyFlag, false);
+    if (auto* effect = GetGameObject().GetComponentInChildren<shell::PlayerParticlesEffect>()) {
+        effect->DeactivateParticle();
+    }
+    const glm::vec3 at = GetTransform().Position();
+    const glm::quat facing = GetTransform().Rotation();
+    if (Wreck) {
+        engine::GameObject* wreck = engine::Instantiate(Wreck, at, facing);
+        wreck->GetTransform().SetLocalScale(glm::vec3(Scale()));
+    }
+    if (BigExplosion) {
+        engine::Instantiate(BigExplosion, at, facing);
+    }
+    if (Body.IsValid()) {
+        Body->SetVelocity({0.0f, 0.0f});
+    }
+    if (auto* round = dynamic_cast<TankRound*>(Round.Get())) {
+        round->TankDestroyed(*this);
+    }
+}
+
+void TankPlayer::BotControl(float dt) {
+    if (!IsMove) {
+        IsShoot = false;
+        IsRotation = true;
+        return;
+    }
+    const glm::vec2 from = glm::vec2(GetTransform().Position());
+    const glm::vec2 ahead = glm::vec2(GetTransform().Right());
+    const glm::vec2 flank = glm::vec2(GetTransform().Up());
+    for (const glm::vec2& side : {flank, -flank}) {
+        const engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast(from, side, engine::Physics2D::kUnbounded, layerMask);
+        if (hit && hit.collider->CompareTag("Player") && !IsStand) {
+            IsStand = true;
+            AImoveTime = 0.0f;
+        }
+    }
+    const engine::RaycastHit2D front =
+        engine::Physics2D::Raycast(from, ahead, engine::Physics2D::kUnbounded, layerMask);
+    const auto advance = [this](float from, float to) {
+        WaitTime = 0.0f;
+        AiButtonClick();
+        IsRotation = false;
+        ReverseTurn();
+        AImoveTime = engine::Random::Range(from, to);
+        IsButtonUp = false;
+    };
+    if (front && front.collider->CompareTag("Player") && IsStand) {
+        // A tank seen on a flank has turned into the sights: fire at once.
+        advance(0.2f, 1.5f);
+        IsStand = false;
+    } else if (front && front.distance <= kTanks.botNear && !IsStand) {
+        AImoveTime = 0.0f;
+    } else if (!IsStand &&
+               (!front || (front.distance > kTanks.botFarFrom && front.distance < kTanks.botFarTo))) {
+        advance(0.5f, 2.0f);
+    }
+    if (WaitTime > 0.0f) {
+        IsButtonUp = true;
+        WaitTime -= dt;
+        // Turning at random alone would hardly ever bring a flag home: facing its goal, a
+        // flag-mode bot drives at once.
+        if (IsFlagGame && FacingGoal()) {
+            WaitTime = 0.0f;
+        }
+    } else if (IsButtonUp) {
+        advance(1.0f, 3.0f);
+    }
+    // Driving at its goal with the way clear, a flag-mode bot keeps going.
+    if (IsFlagGame && !IsRotation && FacingGoal() && !(front && front.distance <= kTanks.botNear)) {
+        AImoveTime = std::max(AImoveTime, 0.2f);
+    }
+    if (AImoveTime > 0.0f) {
+        AImoveTime -= dt;
+    } else if (!IsButtonUp) {
+        ButtonUp();
+        IsButtonUp = true;
+    }
+}
+
+bool TankPlayer::FacingGoal() const {
+    const engine::ObjectRef& goal = IsHaveFlag ? OwnBase : EnemyFlag;
+    if (!goal.IsValid() || !goal->ActiveInHierarchy()) {
+        return false;
+    }
+    const glm::vec2 to = glm::vec2(goal->GetTransform().Position() - GetTransform().Position());
+    if (glm::length(to) < 0.01f) {
+        return false;
+    }
+    return glm::dot(glm::normalize(to), glm::vec2(GetTransform().Right())) > kFacingGoal;
+}
+
+float TankPlayer::Scale() const {
+    return GetTransform().LocalScale().x;
+}
+
+void TankPlayer::SetScale(float scale) {
+    GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
+}  // namespace minigames
