@@ -7,6 +7,7 @@
 
 #include "app/GameContent.h"
 #include "app/PersistentServices.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -29,6 +30,7 @@ inline shell::RoundController* FindRound() {
 inline double PlayRound(const std::string& scene, int players, uint64_t seed, double maxSeconds,
                         const std::function<void()>& eachFrame = {}) {
     engine::Log::SetQuiet(true);
+    engine::AudioClips::SetSilent(true);  // headless, as the runner plays it: no sound is made
     engine::Engine engine;
     engine.Services().random = std::make_unique<engine::RandomSource>(seed);
     app::RegisterGameContent(engine);
@@ -36,13 +38,15 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
     engine::Settings::SetInt("NeedBot", 1);
     engine::BuildBatch([] { app::BuildPersistentServices(); });
     engine.LoadNow(scene);
+    // The controller is found once: looking it up by tag every frame would be most of a frame.
+    shell::RoundController* round = FindRound();
+    auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(round);
     while (engine.GetTime().time < maxSeconds && shell::RunReport::Outcome().is_null()) {
         engine.RunFrame(1.0f / 60.0f);
-        if (shell::RoundController* round = FindRound(); round != nullptr && round->IsTutorial) {
+        if (round != nullptr && round->IsTutorial) {
             round->CloseTutorial();  // as a person does on the first play
         }
-        if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(FindRound());
-            survivor != nullptr && survivor->EndGameCanvas.IsValid() &&
+        if (survivor != nullptr && survivor->EndGameCanvas.IsValid() &&
             survivor->EndGameCanvas->ActiveSelf()) {
             survivor->EndGameRound();
         }
@@ -53,7 +57,7 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
     // Four people leave no seat to bots: idle, nobody ever drops out of a survivor round, so it is
     // ended the way its ending button would.
     if (players == 4 && shell::RunReport::Outcome().is_null()) {
-        if (auto* survivor = dynamic_cast<shell::LastSurvivorRound*>(FindRound())) {
+        if (survivor != nullptr) {
             survivor->EndGameRound();
             engine.RunFrame(1.0f / 60.0f);
             if (eachFrame) {

@@ -73,7 +73,7 @@ bool PlayGame(int map, uint64_t seed, double& seconds) {
     engine::Settings::SetInt("NeedBot", 1);
     engine::Settings::SetInt("IsCups", 2);
     engine::Settings::SetInt("AdventureMap", map);
-    engine::BuildBatch([] { shell::BuildPersistentServices(); });
+    engine::BuildBatch([] { app::BuildPersistentServices(); });
     engine.LoadNow(map == 2 ? "BoardGame2" : "BoardGame");
     Person person;
     bool started = false;
