@@ -66,6 +66,15 @@ void AudioClips::SetSilent(bool silent) {
     Silent() = silent;
 }
 
+std::vector<AudioClipPtr> AudioClips::GetAll(std::initializer_list<std::string_view> presetNames) {
+    std::vector<AudioClipPtr> clips;
+    clips.reserve(presetNames.size());
+    for (std::string_view name : presetNames) {
+        clips.push_back(Get(name));
+    }
+    return clips;
+}
+
 AudioClipPtr AudioClips::Get(std::string_view presetName) {
     auto& cache = Silent() ? SilentCache() : Cache();
     if (auto found = cache.find(presetName); found != cache.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
 
     // Never null: an unknown name is logged (once) and gets a short silent clip.
     static AudioClipPtr Get(std::string_view presetName);
+    // Several at once, in order (a figure's alternative steps or hits).
+    static std::vector<AudioClipPtr> GetAll(std::initializer_list<std::string_view> presetNames);
     // While on, clips are silence of each preset's own length and nothing is synthesised: for
     // runs that have nowhere to play sound (headless), where only playback positions matter.
     static void SetSilent(bool silent);

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "progression/ads/ShowAds.h"
 #include "progression/endpanel/EndPanel.h"
 #include "progression/endpanel/GameEndButtons.h"
@@ -37,6 +39,20 @@ shell::ObjectPoller* SetUpRound(shell::RoundController& controller, const RoundS
         controller.BGMusic = music;
     }
     return controller.GetGameObject().AddComponent<shell::ObjectPoller>();
+}
+
+GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize) {
+    GameObject* walls = GameObject::Create(name);
+    if (!tag.empty()) {
+        walls->SetTag(tag);
+    }
+    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
+    walls->AddComponent<engine::EdgeCollider2D>(engine::EdgeColliderDef{.points = {{-halfSize.x, -halfSize.y},
+                                                                                   {halfSize.x, -halfSize.y},
+                                                                                   {halfSize.x, halfSize.y},
+                                                                                   {-halfSize.x, halfSize.y}},
+                                                                        .loop = true});
+    return walls;
 }
 
 void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<GameObject*()> build,

@@ -46,6 +46,10 @@ RoundScene<Controller> BeginRoundScene(const RoundSceneDef& def = {}) {
     return {camera, controller, SetUpRound(*controller, def)};
 }
 
+// The walls round a rectangular arena centred on the origin: a static loop of edges named `name`
+// and tagged `tag` (empty: untagged), so nothing leaves the ground.
+engine::GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize);
+
 // A pool of the scene: `size` objects made by `build`, handed out by `tag`.
 void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<engine::GameObject*()> build,
              int size);

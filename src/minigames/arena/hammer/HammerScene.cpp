@@ -28,14 +28,7 @@ void BuildMeadow() {
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "HammerMeadow", .sortingLayer = "Background"});
-    GameObject* fence = GameObject::Create("Fence");
-    fence->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
-    fence->AddComponent<engine::EdgeCollider2D>(
-        engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, kHalfHeight},
-                                           {-kHalfWidth, kHalfHeight}},
-                                .loop = true});
+    MakeArenaWalls("Fence", "", {kHalfWidth, kHalfHeight});
 }
 
 // The spawn points on a grid, each over a hole in the grass; their names are unique.

@@ -30,14 +30,6 @@ using engine::AnimationClip;
 using engine::GameObject;
 using engine::Interpolation;
 
-std::vector<engine::AudioClipPtr> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipPtr> clips;
-    for (const char* name : names) {
-        clips.push_back(engine::AudioClips::Get(name));
-    }
-    return clips;
-}
-
 // The knight's three moods, all on its drawing: standing, a trot that bobs, and the lunge.
 std::vector<AnimationClip> KnightClips() {
     AnimationClip stop{.name = "KnightsStop", .length = 0.2f};
@@ -107,11 +99,11 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
     player->Source = steps;
     player->JumpSource = jump;
     player->BounceSource = bounce;
-    player->StepSound = Clips({"step_a", "step_b"});
-    player->JumpSound = Clips({"whoosh", "jump"});
-    player->bounceSound = Clips({"bump", "bounce"});
-    player->ImpactSound = Clips({"impact"});
-    player->PopSound = Clips({"pop"});
+    player->StepSound = engine::AudioClips::GetAll({"step_a", "step_b"});
+    player->JumpSound = engine::AudioClips::GetAll({"whoosh", "jump"});
+    player->bounceSound = engine::AudioClips::GetAll({"bump", "bounce"});
+    player->ImpactSound = engine::AudioClips::GetAll({"impact"});
+    player->PopSound = engine::AudioClips::GetAll({"pop"});
 
     if (bot) {
         // Its own colour's balloons, the rainbow balloon and the other knights.

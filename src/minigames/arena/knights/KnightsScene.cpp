@@ -25,15 +25,7 @@ void BuildArena() {
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "KnightsArena", .sortingLayer = "Background"});
-    GameObject* walls = GameObject::Create("Walls");
-    walls->SetTag("Track1");
-    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
-    walls->AddComponent<engine::EdgeCollider2D>(
-        engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, kHalfHeight},
-                                           {-kHalfWidth, kHalfHeight}},
-                                .loop = true});
+    MakeArenaWalls("Walls", "Track1", {kHalfWidth, kHalfHeight});
     // Pennants in the seat colours along the stands.
     const engine::Color pennants[] = {
         engine::Color::FromBytes(235, 60, 60), engine::Color::FromBytes(50, 150, 240),

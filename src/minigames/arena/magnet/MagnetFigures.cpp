@@ -34,14 +34,6 @@ using engine::AnimationClip;
 using engine::GameObject;
 using engine::Interpolation;
 
-std::vector<engine::AudioClipPtr> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipPtr> clips;
-    for (const char* name : names) {
-        clips.push_back(engine::AudioClips::Get(name));
-    }
-    return clips;
-}
-
 // Standing still, and a waddle that sways the body while it walks.
 std::vector<AnimationClip> FigureClips() {
     AnimationClip stop{.name = "PlayerStopAnimation", .length = 0.2f};
@@ -158,8 +150,10 @@ GameObject* MakeMagnetItem(const char* kind) {
     ball->Source = source;
     ball->IsGold = gold;
     ball->IsBomb = bomb;
-    ball->HitSound = Clips({"bump", "impact"});
-    ball->GoalSound = bomb ? Clips({"explosion"}) : (gold ? Clips({"coin_bonus"}) : Clips({"coin", "score"}));
+    ball->HitSound = engine::AudioClips::GetAll({"bump", "impact"});
+    ball->GoalSound = bomb ? engine::AudioClips::GetAll({"explosion"})
+                           : (gold ? engine::AudioClips::GetAll({"coin_bonus"})
+                                   : engine::AudioClips::GetAll({"coin", "score"}));
     return item;
 }
 

@@ -46,15 +46,7 @@ void BuildFloor() {
     GameObject* floor = GameObject::Create("Ground");
     floor->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "MagnetArena", .sortingLayer = "Background"});
-    GameObject* walls = GameObject::Create("Walls");
-    walls->SetTag("Wall");
-    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
-    walls->AddComponent<engine::EdgeCollider2D>(
-        engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, kHalfHeight},
-                                           {-kHalfWidth, kHalfHeight}},
-                                .loop = true});
+    MakeArenaWalls("Walls", "Wall", {kHalfWidth, kHalfHeight});
 }
 
 // The door that shuts a seat's goal while nobody plays the seat.

@@ -31,14 +31,7 @@ void BuildFloe() {
         ripple->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
             .sprite = "SnowRipple", .scale = {1.4f, 1.0f}, .sortingLayer = "Background", .sortingOrder = 1});
     }
-    GameObject* edge = GameObject::Create("Edge");
-    edge->SetTag("Ground");
-    edge->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
-    edge->AddComponent<engine::EdgeCollider2D>(engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
-                                                                                  {kHalfWidth, -kHalfHeight},
-                                                                                  {kHalfWidth, kHalfHeight},
-                                                                                  {-kHalfWidth, kHalfHeight}},
-                                                                       .loop = true});
+    MakeArenaWalls("Edge", "Ground", {kHalfWidth, kHalfHeight});
 }
 
 // The bots' roaming points: the middle and eight around it.

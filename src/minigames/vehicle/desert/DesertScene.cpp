@@ -26,15 +26,7 @@ void BuildGround() {
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "DesertArena", .sortingLayer = "Background"});
-    GameObject* walls = GameObject::Create("Walls");
-    walls->SetTag("Track1");
-    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
-    walls->AddComponent<engine::EdgeCollider2D>(
-        engine::EdgeColliderDef{.points = {{-kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, -kHalfHeight},
-                                           {kHalfWidth, kHalfHeight},
-                                           {-kHalfWidth, kHalfHeight}},
-                                .loop = true});
+    MakeArenaWalls("Walls", "Track1", {kHalfWidth, kHalfHeight});
     // Cacti and rocks: running into one stuns. They stand off the lines between the start
     // corners, so a bot's first chase is not blocked at once.
     MakeDesertObstacle("DesertCactus", {-3.0f, 0.4f}, 0.42f);

@@ -23,14 +23,6 @@ using engine::AnimationClip;
 using engine::GameObject;
 using engine::Interpolation;
 
-std::vector<engine::AudioClipPtr> Clips(std::initializer_list<const char*> names) {
-    std::vector<engine::AudioClipPtr> clips;
-    for (const char* name : names) {
-        clips.push_back(engine::AudioClips::Get(name));
-    }
-    return clips;
-}
-
 // The two throws: the body swings back over one shoulder or the other and lets fly.
 AnimationClip ThrowClip(const char* name, float side) {
     AnimationClip clip{.name = name, .length = 0.4f};
@@ -98,8 +90,8 @@ GameObject* MakeThrower(int seat, bool bot, DesertLevel2Controller& controller, 
     player->DinamitePrefab = engine::Template{"FlyingDynamite", MakeFlyingDynamite};
     player->SpawnTransform = spawn;
     player->HeadObject = head;
-    player->HitSound = Clips({"hit", "bump"});
-    player->WooshSound = Clips({"whoosh", "jump"});
+    player->HitSound = engine::AudioClips::GetAll({"hit", "bump"});
+    player->WooshSound = engine::AudioClips::GetAll({"whoosh", "jump"});
     player->DiePrefab = engine::Template{"ThrowScorch", MakeThrowScorch};
     player->ExplosionPrefab = engine::Template{"ThrowExplosion", MakeThrowExplosion};
     player->Anim = animation;
