@@ -7,10 +7,9 @@
 
 namespace minigames {
 
-engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def) {
-    engine::GameObject* burst = engine::GameObject::Create(name);
+engine::ParticleSystemDef BurstParticles(const PooledBurstDef& def) {
     engine::ParticleSystemDef particles;
-    particles.duration = def.lifetime.max;
+    particles.duration = def.duration > 0.0f ? def.duration : def.lifetime.max;
     particles.looping = false;
     particles.startLifetime = def.lifetime;
     particles.startSpeed = def.speed;
@@ -21,7 +20,12 @@ engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDe
     particles.shape = {engine::ParticleShapeKind::Circle, def.radius};
     particles.sprite = def.sprite;
     particles.sortingOrder = def.sortingOrder;
-    burst->AddComponent<engine::ParticleSystem>(particles);
+    return particles;
+}
+
+engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def) {
+    engine::GameObject* burst = engine::GameObject::Create(name);
+    burst->AddComponent<engine::ParticleSystem>(BurstParticles(def));
     // Back to its pool once the last particle has faded.
     burst->AddComponent<shell::PooledEffect>()->lifetime = def.lifetime.max + 0.1f;
     return burst;

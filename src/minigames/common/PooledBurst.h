@@ -20,7 +20,11 @@ struct PooledBurstDef {
     engine::Color to = engine::Color::White();
     float radius = 0.2f;
     int sortingOrder = 20;
+    float duration = 0.0f;  // 0: as long as the longest particle lives
 };
+
+// The particle settings of such a puff, for effects that are not pooled too.
+engine::ParticleSystemDef BurstParticles(const PooledBurstDef& def);
 
 engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def);
 

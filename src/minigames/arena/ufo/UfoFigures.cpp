@@ -1,4 +1,5 @@
 #include "minigames/arena/ufo/UfoFigures.h"
+#include "minigames/common/PooledBurst.h"
 
 #include <cmath>
 #include <string>
@@ -41,19 +42,15 @@ constexpr float kHullRadius = 0.45f;
 const engine::PhysicsMaterial2D kBumper{.friction = 0.1f, .bounciness = 0.6f};
 
 engine::ParticleSystemDef Burst(int count, float speed, float size, engine::Color from, engine::Color to) {
-    engine::ParticleSystemDef burst;
-    burst.duration = 0.6f;
-    burst.looping = false;
-    burst.startLifetime = engine::FloatRange::Between(0.3f, 0.7f);
-    burst.startSpeed = engine::FloatRange::Between(speed * 0.4f, speed);
-    burst.startSize = engine::FloatRange::Between(size * 0.5f, size);
-    burst.startColor = engine::ColorRange::Between(from, to);
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, count}};
-    burst.shape = {engine::ParticleShapeKind::Circle, 0.2f};
-    burst.sprite = "UfoSpark";
-    burst.sortingOrder = 25;
-    return burst;
+    return BurstParticles({.sprite = "UfoSpark",
+                           .count = count,
+                           .lifetime = engine::FloatRange::Between(0.3f, 0.7f),
+                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
+                           .size = engine::FloatRange::Between(size * 0.5f, size),
+                           .from = from,
+                           .to = to,
+                           .sortingOrder = 25,
+                           .duration = 0.6f});
 }
 
 }  // namespace

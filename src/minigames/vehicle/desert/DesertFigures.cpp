@@ -1,4 +1,5 @@
 #include "minigames/vehicle/desert/DesertFigures.h"
+#include "minigames/common/PooledBurst.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClips.h"
@@ -79,19 +80,15 @@ GameObject* MakeDizzy(GameObject* chick) {
 }
 
 engine::ParticleSystemDef Burst(engine::Color from, engine::Color to, int count, float speed, float size) {
-    engine::ParticleSystemDef burst;
-    burst.duration = 0.6f;
-    burst.looping = false;
-    burst.startLifetime = engine::FloatRange::Between(0.35f, 0.7f);
-    burst.startSpeed = engine::FloatRange::Between(speed * 0.4f, speed);
-    burst.startSize = engine::FloatRange::Between(size * 0.5f, size);
-    burst.startColor = engine::ColorRange::Between(from, to);
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, count}};
-    burst.shape = {engine::ParticleShapeKind::Circle, 0.2f};
-    burst.sprite = "DesertPuff";
-    burst.sortingOrder = 25;
-    return burst;
+    return BurstParticles({.sprite = "DesertPuff",
+                           .count = count,
+                           .lifetime = engine::FloatRange::Between(0.35f, 0.7f),
+                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
+                           .size = engine::FloatRange::Between(size * 0.5f, size),
+                           .from = from,
+                           .to = to,
+                           .sortingOrder = 25,
+                           .duration = 0.6f});
 }
 
 }  // namespace
