@@ -1,6 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <mutex>
@@ -23,14 +24,71 @@ bool HasWebScheme(const std::string& url) {
     return startsWith("http://") || startsWith("https://");
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (code != CURLE_OK) {
-            Log::Error(std::string("http: libcurl cannot start: ") + curl_easy_strerror(code));
+// libcurl and the thirty-odd libraries it pulls in are loaded on the first request, not at start:
+// most runs fetch nothing, and loading them cost a headless round more than a tenth of its time.
+// The functions are looked up by name once; with no libcurl installed every request fails with a
+// clear error instead of the game failing to start.
+struct Curl {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL* easy, CURLoption option, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* easy, CURLINFO info, ...) = nullptr;
+    void (*easyCleanup)(CURL* easy) = nullptr;
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiAddHandle)(CURLM* multi, CURL* easy) = nullptr;
+    CURLMcode (*multiRemoveHandle)(CURLM* multi, CURL* easy) = nullptr;
+    CURLMcode (*multiPerform)(CURLM* multi, int* running) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM* multi, int* queued) = nullptr;
+    CURLMcode (*multiCleanup)(CURLM* multi) = nullptr;
+    const char* (*multiStrerror)(CURLMcode code) = nullptr;
+};
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The loaded library, or null (logged once) when it cannot be used.
+const Curl* LoadCurl() {
+    static const Curl* loaded = []() -> const Curl* {
+        void* library = nullptr;
+        for (const char* name : {"libcurl.so.4", "libcurl.so"}) {
+            if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) {
+                break;
+            }
         }
-    });
+        if (library == nullptr) {
+            Log::Error(std::string("http: libcurl cannot be loaded; requests will fail: ") + dlerror());
+            return nullptr;
+        }
+        static Curl curl;
+        const bool bound = Bind(library, "curl_global_init", curl.globalInit) &&
+                           Bind(library, "curl_easy_strerror", curl.easyStrerror) &&
+                           Bind(library, "curl_easy_init", curl.easyInit) &&
+                           Bind(library, "curl_easy_setopt", curl.easySetopt) &&
+                           Bind(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+                           Bind(library, "curl_easy_cleanup", curl.easyCleanup) &&
+                           Bind(library, "curl_multi_init", curl.multiInit) &&
+                           Bind(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+                           Bind(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+                           Bind(library, "curl_multi_perform", curl.multiPerform) &&
+                           Bind(library, "curl_multi_info_read", curl.multiInfoRead) &&
+                           Bind(library, "curl_multi_cleanup", curl.multiCleanup) &&
+                           Bind(library, "curl_multi_strerror", curl.multiStrerror);
+        if (!bound) {
+            Log::Error("http: the installed libcurl lacks functions the game needs; requests will fail");
+            return nullptr;
+        }
+        const CURLcode code = curl.globalInit(CURL_GLOBAL_DEFAULT);
+        if (code != CURLE_OK) {
+            Log::Error(std::string("http: libcurl cannot start: ") + curl.easyStrerror(code));
+            return nullptr;
+        }
+        return &curl;
+    }();
+    return loaded;
 }
 
 // One running GET: the easy handle and what arrives for it.
@@ -57,12 +115,13 @@ size_t OnBodyBytes(char* data, size_t size, size_t count, void* userData) {
 }  // namespace
 
 struct HttpClient::Transfers {
+    const Curl* curl = nullptr;
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> running;
 
     void Remove(Transfer& transfer) {
-        curl_multi_remove_handle(multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        curl->multiRemoveHandle(multi, transfer.easy);
+        curl->easyCleanup(transfer.easy);
         running.erase(std::find_if(running.begin(), running.end(),
                                    [&](const std::unique_ptr<Transfer>& t) { return t.get() == &transfer; }));
     }
@@ -80,13 +139,7 @@ void HttpRequest::Cancel() {
     }
 }
 
-HttpClient::HttpClient() : transfers_(std::make_unique<Transfers>()) {
-    InitCurlOnce();
-    transfers_->multi = curl_multi_init();
-    if (transfers_->multi == nullptr) {
-        Log::Error("http: libcurl cannot create a transfer set; requests will fail");
-    }
-}
+HttpClient::HttpClient() : transfers_(std::make_unique<Transfers>()) {}
 
 HttpClient::~HttpClient() {
     while (!transfers_->running.empty()) {
@@ -95,7 +148,7 @@ HttpClient::~HttpClient() {
         transfers_->Remove(transfer);
     }
     if (transfers_->multi != nullptr) {
-        curl_multi_cleanup(transfers_->multi);
+        transfers_->curl->multiCleanup(transfers_->multi);
     }
 }
 
@@ -110,34 +163,45 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->maxBytes = options.maxReplyBytes;
-    transfer->easy = curl_easy_init();
+    if (transfers_->curl == nullptr) {
+        transfers_->curl = LoadCurl();
+        if (transfers_->curl == nullptr) {
+            request->Fail("libcurl is not available");
+            return request;
+        }
+    }
+    const Curl& curl = *transfers_->curl;
+    if (transfers_->multi == nullptr && (transfers_->multi = curl.multiInit()) == nullptr) {
+        Log::Error("http: libcurl cannot create a transfer set");
+    }
+    transfer->easy = curl.easyInit();
     if (transfer->easy == nullptr || transfers_->multi == nullptr) {
         if (transfer->easy != nullptr) {
-            curl_easy_cleanup(transfer->easy);
+            curl.easyCleanup(transfer->easy);
         }
         request->Fail("libcurl cannot start a transfer");
         return request;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
     // Without this curl may use signals for DNS timeouts, which a game must not receive.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Couchfest/" COUCHFEST_VERSION);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBodyBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    const CURLMcode added = curl_multi_add_handle(transfers_->multi, easy);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Couchfest/" COUCHFEST_VERSION);
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes));
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &OnBodyBytes);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl.easySetopt(easy, CURLOPT_PRIVATE, transfer.get());
+    const CURLMcode added = curl.multiAddHandle(transfers_->multi, easy);
     if (added != CURLM_OK) {
-        curl_easy_cleanup(easy);
-        request->Fail(std::string("libcurl cannot start a transfer: ") + curl_multi_strerror(added));
+        curl.easyCleanup(easy);
+        request->Fail(std::string("libcurl cannot start a transfer: ") + curl.multiStrerror(added));
         return request;
     }
     transfers_->running.push_back(std::move(transfer));
@@ -155,22 +219,23 @@ void HttpClient::Poll() {
         return;
     }
     int stillRunning = 0;
-    curl_multi_perform(t.multi, &stillRunning);
+    const Curl& curl = *t.curl;
+    curl.multiPerform(t.multi, &stillRunning);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(t.multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(t.multi, &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
         void* privateData = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
         Transfer& transfer = *static_cast<Transfer*>(privateData);
         HttpRequest& request = *transfer.request;
         const CURLcode result = message->data.result;
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         request.status_ = status;
         const std::string detail =
-            transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+            transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl.easyStrerror(result);
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             request.Fail("reply larger than " + std::to_string(transfer.maxBytes) + " bytes");
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
