@@ -10,6 +10,7 @@
 #include "minigames/arena/ufo/UfoGame.h"
 #include "minigames/shooting/bomber/BomberGame.h"
 #include "minigames/shooting/paint/PaintGame.h"
+#include "minigames/shooting/zombie/ZombieGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
@@ -24,6 +25,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
         &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
+        &minigames::ZombieGame(),
     };
     return games;
 }
