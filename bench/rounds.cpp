@@ -4,14 +4,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "BenchRound.h"
 #include "app/GameList.h"
 
-int main() {
+// rounds [scene ...]: every built scene, or the scenes named.
+int main(int argc, char** argv) {
+    const std::vector<std::string> only(argv + 1, argv + argc);
     for (const minigames::MiniGame* game : app::BuiltGames()) {
         for (const minigames::MiniGame::Scene& scene : game->scenes) {
+            if (!only.empty() && std::find(only.begin(), only.end(), scene.name) == only.end()) {
+                continue;
+            }
             std::vector<double> rates;
             for (uint64_t seed = 1; seed <= 7; ++seed) {
                 const auto begin = std::chrono::steady_clock::now();

@@ -1,9 +1,11 @@
 // Soak run: 100 bot rounds of every built mini-game scene, with different seeds and one to four
 // (idle) people. Fails (exit 1) when a round never reaches its outcome, a figure leaves the arena,
 // or the bots score in fewer than half of a scene's rounds; a crash fails it anyway.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BenchRound.h"
 #include "app/GameList.h"
@@ -28,11 +30,16 @@ bool BotsScored() {
 
 }  // namespace
 
+// soak_rounds [rounds] [scene ...]: 100 rounds of every built scene, or of the scenes named.
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
+    const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     bool failed = false;
     for (const minigames::MiniGame* game : app::BuiltGames()) {
         for (const minigames::MiniGame::Scene& scene : game->scenes) {
+            if (!only.empty() && std::find(only.begin(), only.end(), scene.name) == only.end()) {
+                continue;
+            }
             int unfinished = 0;
             int strays = 0;
             int scored = 0;

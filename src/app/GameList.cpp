@@ -8,6 +8,9 @@
 #include "minigames/arena/soccer/SoccerGame.h"
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
+#include "minigames/shooting/bomber/BomberGame.h"
+#include "minigames/shooting/paint/PaintGame.h"
+#include "minigames/shooting/zombie/ZombieGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
@@ -21,7 +24,8 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(),
+        &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
+        &minigames::ZombieGame(),
     };
     return games;
 }
