@@ -12,9 +12,6 @@ engine::Ref<AchievUnlock> AchievUnlock::Instance;
 void AchievUnlock::Awake() {
     Instance = this;
     engine::DontDestroyOnLoad(&GetGameObject());
-    if (AchieveGroup.empty()) {
-        BuildAchievementBanners(*this);
-    }
 }
 
 void AchievUnlock::Unlock(int number) {
@@ -39,6 +36,11 @@ void AchievUnlock::UnlockAchieve() {
 }
 
 void AchievUnlock::ShowBanner(int number) {
+    // Forty-two banners of text are built only when the first one is wanted: most runs never
+    // show one, and headless runs show nothing at all.
+    if (AchieveGroup.empty()) {
+        BuildAchievementBanners(*this);
+    }
     for (const engine::ObjectRef& banner : AchieveGroup) {
         if (banner.IsValid()) {
             banner->SetActive(false);

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::AudioSource> Source;
     engine::AudioClipPtr AchieveSound;
     engine::Ref<engine::Animation> Anim;
-    // Element n - 1 is the banner of achievement n; built by the service when the scene gives none.
+    // Element n - 1 is the banner of achievement n; built by the service when the first banner is
+    // shown, unless the scene gives them.
     std::vector<engine::ObjectRef> AchieveGroup;
     int AchieveNum = 0;
 

@@ -53,9 +53,9 @@ protected:
 };
 
 TEST_F(AchievUnlockTest, AnUnlockStoresTheKeyAndShowsThatBannerWithASound) {
-    ASSERT_EQ(service_->AchieveGroup.size(), 42u);
-    EXPECT_TRUE(ShownBanners().empty());
+    EXPECT_TRUE(service_->AchieveGroup.empty()) << "no banner is built before one is wanted";
     Unlock(14);
+    ASSERT_EQ(service_->AchieveGroup.size(), 42u);
     EXPECT_EQ(harness_.Store().GetInt("Achive14"), 1);
     EXPECT_EQ(ShownBanners(), std::vector<int>{14});
     EXPECT_TRUE(service_->Source->IsPlaying());
