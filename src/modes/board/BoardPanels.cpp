@@ -10,6 +10,7 @@
 #include "engine/input/OnScreenStick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenStickKnob.h"
+#include "modes/board/BoardBagPanel.h"
 #include "modes/board/BoardGameController.h"
 #include "modes/board/BoardPlayMiniGame.h"
 #include "modes/board/BoardPlayer.h"
@@ -337,6 +338,7 @@ void BuildBoardPanels(BoardGameController& board) {
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         BuildCorner(canvas, board, seat);
         BuildTurn(canvas, board, seat);
+        BuildBagPanel(canvas, board, seat);
     }
     BuildTutorial(canvas, board);
     BuildStartDice(canvas, board);

@@ -1,6 +1,7 @@
 #include "modes/board/BoardSprites.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "modes/board/BoardBonusSprites.h"
 
 namespace modes {
 
@@ -154,6 +155,7 @@ void RegisterBoardSprites(engine::SpriteLibrary& sprites) {
     RegisterCells(sprites);
     RegisterPawns(sprites);
     RegisterProps(sprites);
+    RegisterBoardBonusSprites(sprites);
 }
 
 }  // namespace modes
