@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/GameObject.h"
+#include "modes/board/BagSlotRow.h"
 #include "modes/board/BoardGameController.h"
 #include "modes/board/BoardPlayer.h"
 #include "modes/board/BordBonusController.h"
@@ -21,8 +22,8 @@ using engine::TextAnchor;
 namespace ui = shell::ui;
 using ui::Palette;
 
-constexpr float kSlotSize = 150.0f;
-constexpr float kSlotGap = 16.0f;
+constexpr float kSlotSize = 120.0f;
+constexpr float kSlotGap = 12.0f;
 
 }  // namespace
 
@@ -33,32 +34,33 @@ void BuildBagPanel(GameObject* canvas, BoardGameController& board, int seat) {
 
     const float width = BordBonusController::kSlots * (kSlotSize + kSlotGap) + kSlotGap;
     engine::Image* panel =
-        ui::MakeImage(canvas, "Bag" + colour, ui::At({0.5f, 0}, {0, 210}, {width, 250}), Palette::Card);
+        ui::MakeImage(canvas, "Bag" + colour, ui::At({0.5f, 0}, {0, 420}, {width, 210}), Palette::Card);
     GameObject* items = &panel->GetGameObject();
+    auto* row = items->AddComponent<BagSlotRow>();
+    row->Step = kSlotSize + kSlotGap;
     ui::MakeLocalText(items, "Title", ui::At({0.5f, 1}, {0, -30}, {width - 40, 50}), "BoardBagTitle", 36.0f,
                       Palette::InkSoft, TextAnchor::MiddleCenter, true);
     for (int kind = 0; kind < BordBonusController::kSlots; ++kind) {
         const size_t k = static_cast<size_t>(kind);
-        const float x =
-            -width / 2 + kSlotGap + kSlotSize / 2 + static_cast<float>(kind) * (kSlotSize + kSlotGap);
         engine::Button* slot = ui::MakeButton(
-            items, "BagSlot" + std::to_string(kind) + colour, ui::Centered({x, -20}, {kSlotSize, kSlotSize}),
+            items, "BagSlot" + std::to_string(kind) + colour, ui::Centered({0, -20}, {kSlotSize, kSlotSize}),
             Palette::BackgroundLight, "", [bag = engine::Ref<BordBonusController>(bag), kind] {
                 if (BordBonusController* live = bag.Get()) {
                     live->UseBonus(kind);
                 }
             });
         engine::Image* picture =
-            ui::MakeImage(&slot->GetGameObject(), "Picture", ui::Centered({0, 0}, {120, 120}), Palette::White,
+            ui::MakeImage(&slot->GetGameObject(), "Picture", ui::Centered({0, 0}, {96, 96}), Palette::White,
                           BordBonusController::PictureOf(kind));
         picture->SetRaycastTarget(false);
         picture->SetPreserveAspect(true);
         engine::Image* badge = ui::MakeImage(&slot->GetGameObject(), "Badge",
-                                             ui::At({1, 0}, {-22, 22}, {56, 56}), Palette::Primary, "Circle");
+                                             ui::At({1, 0}, {-16, 16}, {50, 50}), Palette::Primary, "Circle");
         badge->SetRaycastTarget(false);
         bag->BonusCountText[k] = ui::MakeText(&badge->GetGameObject(), "Count", ui::Fill(), "0", 36.0f,
                                               Palette::White, TextAnchor::MiddleCenter, true);
         bag->BonusImg[k] = &slot->GetGameObject();
+        row->Slots.emplace_back(slot->GetGameObject().GetComponent<engine::RectTransform>());
         slot->GetGameObject().SetActive(false);
     }
     bag->EmptyText =

@@ -115,6 +115,7 @@ engine::Template Bomb() {
 engine::Template Plane() {
     return engine::Template{"Plane", [] {
                                 GameObject* plane = GameObject::Create("Plane");
+                                plane->SetTag("AirPlane");
                                 plane->GetTransform().SetLocalScale(glm::vec3(2.2f));
                                 Look(plane, "BoardPlane", "Foreground", 9);
                                 plane->AddComponent<BoardPlaneScript>()->BombPrefab = Bomb();

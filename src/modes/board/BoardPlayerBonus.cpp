@@ -287,7 +287,9 @@ void BoardPlayerBonus::Fly() {
         return;
     }
     BonusTime -= dt;
+    // A pawn that flies has moved, so the cells it crosses count for it (the chest).
     if (pawn.IsAIPlayer) {
+        pawn.EnableCollider = true;
         pawn.BotStep(RocketPlayer.Get());
         return;
     }
@@ -296,6 +298,7 @@ void BoardPlayerBonus::Fly() {
     if (!shell::StickHeld(stick)) {
         return;
     }
+    pawn.EnableCollider = true;
     pawn.MoveBy(stick * pawn.MoveSpeed * dt);
     if (engine::GameObject* rocket = RocketPlayer.Get()) {
         const glm::quat toward = AboutScreen(glm::degrees(std::atan2(-stick.x, stick.y)));
