@@ -78,22 +78,22 @@ void BordBonusController::Act(int kind) {
         return;
     }
     switch (kind) {
-        case kLauncher:
+        case Launcher:
             actions->ActivateLauncher();
             break;
-        case kHealth:
+        case Health:
             actions->ActivateHealth();
             break;
-        case kShield:
+        case Shield:
             actions->ActivateShield();
             break;
-        case kBombCar:
+        case BombCar:
             actions->ActivateBombCar();
             break;
-        case kTeleport:
+        case Teleport:
             actions->ActivateTeleport();
             break;
-        case kAirBomb:
+        case AirBomb:
             actions->ActivateAirBomb();
             break;
         default:

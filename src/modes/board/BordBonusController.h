@@ -23,7 +23,7 @@ class BordBonusController : public engine::Component {
 public:
     static constexpr int kSlots =
         7;  // 0 launcher, 1 health, 2 shield, 3 bomb car, 4 teleport, 5 air bomb, 6 rocket
-    enum Kind { kLauncher, kHealth, kShield, kBombCar, kTeleport, kAirBomb, kRocket };
+    enum Kind { Launcher, Health, Shield, BombCar, Teleport, AirBomb, Rocket };
 
     std::array<int, kSlots> BonusCount{};
     int Num = 0;  // the kind of the last change
@@ -50,13 +50,13 @@ public:
     // Uses one bonus of the kind: its pawn action, then one fewer in the bag. An empty kind
     // neither acts nor sounds.
     void UseBonus(int kind);
-    void Bonus1() { UseBonus(kLauncher); }
-    void Bonus2() { UseBonus(kHealth); }
-    void Bonus3() { UseBonus(kShield); }
-    void Bonus4() { UseBonus(kBombCar); }
-    void Bonus5() { UseBonus(kTeleport); }
-    void Bonus6() { UseBonus(kAirBomb); }
-    void Bonus7() { UseBonus(kRocket); }
+    void Bonus1() { UseBonus(Launcher); }
+    void Bonus2() { UseBonus(Health); }
+    void Bonus3() { UseBonus(Shield); }
+    void Bonus4() { UseBonus(BombCar); }
+    void Bonus5() { UseBonus(Teleport); }
+    void Bonus6() { UseBonus(AirBomb); }
+    void Bonus7() { UseBonus(Rocket); }
     void RemoveBonus();
 
     std::string KeyOf(int slot) const;

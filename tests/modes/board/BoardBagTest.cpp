@@ -70,9 +70,9 @@ TEST_F(BoardBagTest, AWinBonusBuildsOnTheStoredCountAndShowsInTheResultRow) {
 }
 
 TEST_F(BoardBagTest, TheBagOpensInPlaceOfTheDieAndOneBonusEndsItsUseForTheTurn) {
-    Give(0, Kind::kShield, 1);
-    Give(0, Kind::kHealth, 2);
-    Give(1, Kind::kHealth, 1);
+    Give(0, Kind::Shield, 1);
+    Give(0, Kind::Health, 2);
+    Give(1, Kind::Health, 1);
     Open();
     RedsTurn();
     ASSERT_TRUE(Shown(Board().InventoryButtons[0]));
@@ -80,8 +80,8 @@ TEST_F(BoardBagTest, TheBagOpensInPlaceOfTheDieAndOneBonusEndsItsUseForTheTurn) 
     ASSERT_TRUE(harness_.Press("BagButtonRed"));
     EXPECT_TRUE(Shown(Bag(0).InventoryPanel));
     EXPECT_FALSE(DieShown()) << "the open bag hides the die";
-    EXPECT_TRUE(Shown(Bag(0).BonusImg[Kind::kShield]));
-    EXPECT_FALSE(Shown(Bag(0).BonusImg[Kind::kLauncher])) << "a kind not held has no slot";
+    EXPECT_TRUE(Shown(Bag(0).BonusImg[Kind::Shield]));
+    EXPECT_FALSE(Shown(Bag(0).BonusImg[Kind::Launcher])) << "a kind not held has no slot";
     ASSERT_TRUE(harness_.Press("BagButtonRed"));
     EXPECT_FALSE(Shown(Bag(0).InventoryPanel));
     EXPECT_TRUE(DieShown()) << "closing the bag brings the die back";
@@ -91,13 +91,13 @@ TEST_F(BoardBagTest, TheBagOpensInPlaceOfTheDieAndOneBonusEndsItsUseForTheTurn) 
     EXPECT_TRUE(Pawn(0).IsShield);
     EXPECT_EQ(harness_.Store().GetInt("BoardBonus2BonusRed"), 0);
     EXPECT_FALSE(Shown(Bag(0).InventoryPanel)) << "the last of a kind closes the bag";
-    EXPECT_FALSE(Shown(Bag(0).BonusImg[Kind::kShield]));
+    EXPECT_FALSE(Shown(Bag(0).BonusImg[Kind::Shield]));
     EXPECT_FALSE(Shown(Board().InventoryButtons[0]));
     EXPECT_FALSE(harness_.Press("BagSlot1Red")) << "a second bonus in the same turn cannot be chosen";
     EXPECT_FALSE(DieShown());
     harness_.StepSeconds(2.1f);
     EXPECT_TRUE(DieShown()) << "the turn goes on with a roll";
-    EXPECT_EQ(Bag(0).BonusCount[Kind::kHealth], 2);
+    EXPECT_EQ(Bag(0).BonusCount[Kind::Health], 2);
 }
 
 TEST_F(BoardBagTest, AnEmptyKindNeitherActsNorCounts) {
@@ -112,7 +112,7 @@ TEST_F(BoardBagTest, AnEmptyKindNeitherActsNorCounts) {
 }
 
 TEST_F(BoardBagTest, HealFillsTheHealthAndTheDieFollows) {
-    Give(0, Kind::kHealth, 1);
+    Give(0, Kind::Health, 1);
     Open();
     Pawn(0).Health = 35.0f;
     Bag(0).Bonus2();
@@ -139,13 +139,13 @@ TEST(BoardBotBonusTest, ABotPicksByItsHealthItsBagAndItsTarget) {
     const std::array<int, 7> onlyAttacks{0, 0, 0, 1, 1, 1, 0};
     const std::array<int, 7> rocket{0, 0, 0, 0, 0, 0, 1};
     const Case cases[] = {
-        {"at 70 it heals", everything, 70.0f, true, {}, Kind::kHealth},
+        {"at 70 it heals", everything, 70.0f, true, {}, Kind::Health},
         {"at 70 without a heal it rolls", launcherAndShield, 70.0f, true, {}, kRoll},
         {"at 70.5 it draws: 1 rolls", everything, 70.5f, true, {1}, kRoll},
-        {"2 fires at a target", everything, 100.0f, true, {2}, Kind::kLauncher},
+        {"2 fires at a target", everything, 100.0f, true, {2}, Kind::Launcher},
         {"no target, 1 rolls", launcherAndShield, 100.0f, false, {2, 1}, kRoll},
-        {"no target, 2 takes the shield", launcherAndShield, 100.0f, false, {2, 2}, Kind::kShield},
-        {"a rocket when no shield", rocket, 100.0f, false, {2}, Kind::kRocket},
+        {"no target, 2 takes the shield", launcherAndShield, 100.0f, false, {2, 2}, Kind::Shield},
+        {"a rocket when no shield", rocket, 100.0f, false, {2}, Kind::Rocket},
         {"never the car, teleport or air bomb", onlyAttacks, 100.0f, true, {2}, kRoll},
         {"an empty bag rolls", none, 100.0f, true, {2}, kRoll},
     };
@@ -163,13 +163,13 @@ TEST(BoardBotBonusTest, ABotPicksByItsHealthItsBagAndItsTarget) {
 
 TEST_F(BoardBagTest, ABotUsesItsBonusInsteadOfRollingAndTheDieFollows) {
     Seats(1, 1);
-    Give(1, Kind::kHealth, 1);
+    Give(1, Kind::Health, 1);
     Open();
     Pawn(1).Health = 40.0f;
     Board().CurentPlayer = 1;
     Board().PlayerUiActive();
     EXPECT_FLOAT_EQ(Pawn(1).Health, 100.0f);
-    EXPECT_EQ(Bag(1).BonusCount[Kind::kHealth], 0);
+    EXPECT_EQ(Bag(1).BonusCount[Kind::Health], 0);
     EXPECT_FALSE(Shown(Board().InventoryButtons[1])) << "a bot has no bag button";
     EXPECT_FALSE(Board().Cubes[1]->GetGameObject().ActiveSelf());
     harness_.StepSeconds(1.6f);
