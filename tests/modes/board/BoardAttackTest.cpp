@@ -112,6 +112,12 @@ TEST_F(BoardAttackTest, AShieldAbsorbsOneHitAndIsGoneAfterTheMiniGame) {
     EXPECT_FLOAT_EQ(Pawn(1).Health, 60.0f) << "the next blast hurts";
 
     Bonus(0).ActivateShield();
+    Pawn(0).HitByExplosion();
+    harness_.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Pawn(0).Health, 100.0f) << "a cell's blast is absorbed too";
+    EXPECT_FALSE(Pawn(0).IsShield);
+
+    Bonus(0).ActivateShield();
     Open();
     EXPECT_FALSE(Pawn(0).IsShield) << "the shield is not kept when the board comes back";
 }
