@@ -8,6 +8,7 @@
 #include "modes/board/BoardCircleScript.h"
 #include "modes/board/BoardGameChestScript.h"
 #include "modes/board/BoardPlayer.h"
+#include "modes/board/BordBonusController.h"
 #include "modes/board/CamMove.h"
 #include "modes/board/CubeScript.h"
 #include "modes/board/SetPlayerWinCount.h"
@@ -69,6 +70,7 @@ glm::vec2 BoardGameController::AreaMax() const {
 }
 
 void BoardGameController::Awake() {
+    Instance = this;
     PlayerNumers = engine::Settings::GetInt("PlayerNumers");
     NeedBot = engine::Settings::GetInt("NeedBot");
     plan_ = shell::SeatFillRule(PlayerNumers, NeedBot);
@@ -254,12 +256,31 @@ void BoardGameController::PlayerMove() {
 void BoardGameController::PlayerUiActive() {
     const size_t s = static_cast<size_t>(CurentPlayer);
     SetActive(PlayerNames[s], false);
-    if (!IsBot(CurentPlayer)) {
-        SetActive(JoystickObject[s], true);
-        SetActive(InventoryButtons[s], true);
+    if (IsBot(CurentPlayer)) {
+        BotTurn();
+        return;
     }
-    // Bots roll: the bonus bags are carried and stored, but no bonus is used on this board yet.
+    SetActive(JoystickObject[s], true);
+    SetActive(InventoryButtons[s], true);
     ActivateCube();
+}
+
+void BoardGameController::BotTurn() {
+    BoardPlayer* pawn = Player[static_cast<size_t>(CurentPlayer)].Get();
+    BordBonusController* bag = pawn != nullptr ? pawn->Bag.Get() : nullptr;
+    if (bag == nullptr) {
+        ActivateCube();
+        return;
+    }
+    const engine::GameObject* target = pawn->Puck.Get();
+    const int kind =
+        BoardRules::BotBonus(bag->BonusCount, pawn->Health, target != nullptr && target->ActiveInHierarchy(),
+                             [] { return engine::Random::Range(1, 3); });
+    if (kind < 0) {
+        ActivateCube();
+        return;
+    }
+    bag->UseBonus(kind);
 }
 
 void BoardGameController::ActivateCube() {

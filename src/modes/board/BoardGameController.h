@@ -37,6 +37,9 @@ public:
     static constexpr float kBannerTime = 2.0f;
     static constexpr float kNextTurnDelay = 2.0f;
 
+    // The board of the scene now loaded; its bonus pieces reach the pawns and camera through it.
+    static inline engine::Ref<BoardGameController> Instance;
+
     template <class T>
     using PerSeat = std::array<engine::Ref<T>, kSeats>;
     using SeatObjects = std::array<engine::ObjectRef, kSeats>;
@@ -128,6 +131,7 @@ private:
     void ShowResults();
     void BuildOrder();
     void PlayClick();
+    void BotTurn();
 
     std::shared_ptr<const BoardMap> map_;
     shell::SeatPlan plan_{};

@@ -10,6 +10,7 @@
 #include "engine/input/OnScreenStick.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/OnScreenStickKnob.h"
+#include "modes/board/BoardBagPanel.h"
 #include "modes/board/BoardGameController.h"
 #include "modes/board/BoardPlayMiniGame.h"
 #include "modes/board/BoardPlayer.h"
@@ -270,13 +271,16 @@ void BuildResults(GameObject* canvas, BoardGameController& board) {
         Tint(row, seat, {badge});
         result->NameText = ui::MakeText(row, "Name", ui::At({0, 0.5f}, {440, 0}, {400, 90}), SeatName(seat),
                                         50.0f, Palette::White, TextAnchor::MiddleLeft, true);
-        Icon(row, "KeyIcon", ui::At({1, 0.5f}, {-330, 0}, {70, 70}), "BoardSignKey", Palette::Gold);
-        result->KeyText = ui::MakeText(row, "Keys", ui::At({1, 0.5f}, {-220, 0}, {140, 90}), "", 56.0f,
+        Icon(row, "KeyIcon", ui::At({1, 0.5f}, {-370, 0}, {70, 70}), "BoardSignKey", Palette::Gold);
+        result->KeyText = ui::MakeText(row, "Keys", ui::At({1, 0.5f}, {-265, 0}, {140, 90}), "", 56.0f,
                                        Palette::Gold, TextAnchor::MiddleLeft, true);
         result->BonusText =
-            ui::MakeLocalText(row, "Bonus", ui::At({1, 0.5f}, {-95, 0}, {190, 90}), "BoardBonusWon", 34.0f,
+            ui::MakeLocalText(row, "Bonus", ui::At({1, 0.5f}, {-130, 0}, {150, 90}), "BoardBonusWon", 30.0f,
                               Palette::Good, TextAnchor::MiddleCenter, true);
         result->BonusText->GetGameObject().SetActive(false);
+        engine::Image* won = Icon(row, "BonusPicture", ui::At({1, 0.5f}, {-35, 0}, {64, 64}), "BoardBonus0");
+        won->GetGameObject().SetActive(false);
+        board.Player[s]->Bag->WinBonusImg = won;
         result->NameKey = shell::SeatKey("NameColor", seat);
         result->BoardPlayer = board.Player[s];
         result->BordBonusController = board.Player[s]->Bag;
@@ -337,6 +341,7 @@ void BuildBoardPanels(BoardGameController& board) {
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         BuildCorner(canvas, board, seat);
         BuildTurn(canvas, board, seat);
+        BuildBagPanel(canvas, board, seat);
     }
     BuildTutorial(canvas, board);
     BuildStartDice(canvas, board);

@@ -13,7 +13,9 @@
 #include "modes/board/BoardCircleScript.h"
 #include "modes/board/BoardGameChestScript.h"
 #include "modes/board/BoardGameController.h"
+#include "modes/board/BoardGameGameObjectSense.h"
 #include "modes/board/BoardKeysTextPrefabScript.h"
+#include "modes/board/BoardPlayerBonus.h"
 #include "modes/board/BoardRules.h"
 #include "modes/board/BordBonusController.h"
 #include "modes/board/TrapGroupScript.h"
@@ -80,6 +82,9 @@ void BoardPlayer::Update() {
     const float dt = engine::Time::DeltaTime();
     Grow();
     ghostTime_ = std::max(ghostTime_ - dt, 0.0f);
+    if (const BoardGameGameObjectSense* sensor = CheckTarget.Get()) {
+        Puck = sensor->Puck;
+    }
     if (bonusCount != 0) {
         return;
     }
@@ -114,11 +119,7 @@ void BoardPlayer::WalkByStick() {
         }
         ClickTimer += dt;
         if (ClickTimer > kTap && IsMove) {
-            glm::vec2 at = glm::vec2(GetTransform().Position()) + stick * MoveSpeed * dt;
-            if (const modes::BoardGameController* board = BoardGameController.Get()) {
-                at = glm::clamp(at, board->AreaMin(), board->AreaMax());
-            }
-            GetTransform().SetPosition({at, 0.0f});
+            MoveBy(stick * MoveSpeed * dt);
             StepSound();
             if (engine::GameObject* body = Body.Get()) {
                 const glm::quat toward = AboutScreen(glm::degrees(std::atan2(-stick.x, stick.y)));
@@ -143,6 +144,12 @@ void BoardPlayer::WalkAsBot() {
     if (BotMoveTime < BotNeedTime) {
         return;
     }
+    EnableCollider = true;
+    BotStep(Body.Get());
+}
+
+void BoardPlayer::BotStep(engine::GameObject* turned) {
+    const float dt = engine::Time::DeltaTime();
     const modes::BoardGameController* board = BoardGameController.Get();
     if (const BoardCircleScript* next = NextPosition.Get()) {
         targetPosition = glm::vec2(next->GetTransform().Position());
@@ -153,19 +160,26 @@ void BoardPlayer::WalkAsBot() {
                 .cells[static_cast<size_t>(board->Map().NearestCell(glm::vec2(GetTransform().Position())))]
                 .at;
     }
-    EnableCollider = true;
     const glm::vec2 at(GetTransform().Position());
     const glm::vec2 away = at - targetPosition;
     if (glm::length(away) < 0.001f) {
         return;
     }
     const glm::vec2 dir = -glm::normalize(away);
-    if (engine::GameObject* body = Body.Get()) {
-        body->GetTransform().SetLocalRotation(AboutScreen(glm::degrees(std::atan2(away.x, -away.y))));
+    if (turned != nullptr) {
+        turned->GetTransform().SetLocalRotation(AboutScreen(glm::degrees(std::atan2(away.x, -away.y))));
     }
     const float stride = std::min(MoveSpeed * dt, glm::length(away));
     GetTransform().SetPosition({at + dir * stride, 0.0f});
     StepSound();
+}
+
+void BoardPlayer::MoveBy(glm::vec2 offset) {
+    glm::vec2 at = glm::vec2(GetTransform().Position()) + offset;
+    if (const modes::BoardGameController* board = BoardGameController.Get()) {
+        at = glm::clamp(at, board->AreaMin(), board->AreaMax());
+    }
+    GetTransform().SetPosition({at, 0.0f});
 }
 
 void BoardPlayer::StepSound() {
@@ -223,7 +237,13 @@ void BoardPlayer::LeaveCell(int /*index*/) {
 
 void BoardPlayer::StayOnCell(int index) {
     BoardCircleScript* cell = BoardGameController->Cell(index);
-    if (cell == nullptr || IsDamage || !IsNewMove || IsTeleport || !IsCanMove) {
+    if (cell == nullptr || IsDamage || !IsNewMove || IsTeleport) {
+        return;
+    }
+    if (!IsCanMove) {
+        if (bonusCount == BoardPlayerBonus::kFlight) {
+            FlyOverCell(*cell);
+        }
         return;
     }
     if (cell->CountedBy == GetGameObject().Name()) {
@@ -233,6 +253,26 @@ void BoardPlayer::StayOnCell(int index) {
     if (Staytimer >= (cell->CellTag == "Track3" ? kChestDwell : kDwell)) {
         CountCell(*cell);
     }
+}
+
+void BoardPlayer::FlyOverCell(BoardCircleScript& cell) {
+    // A flight counts no steps; it only stops at a chest it can buy a cup from.
+    if (cell.CellTag != "Track3" || cell.CountedBy == GetGameObject().Name()) {
+        return;
+    }
+    Staytimer += engine::Time::DeltaTime();
+    if (Staytimer < kTap) {
+        return;
+    }
+    cell.ChangeColor();
+    if (KeysCount >= kKeysPerCup && cell.IsReady) {
+        if (BoardPlayerBonus* bonus = Bonuses.Get()) {
+            bonus->LandOnChest();
+        }
+        TakeCup(cell);
+    }
+    cell.CountedBy = GetGameObject().Name();
+    Staytimer = 0.0f;
 }
 
 void BoardPlayer::CountCell(BoardCircleScript& cell) {
@@ -466,11 +506,51 @@ void BoardPlayer::HitByExplosion() {
         return;
     }
     if (IsShield) {
-        Effect(HitEffect, glm::vec2(GetTransform().Position()));
+        ShieldTakesHit();
         return;
     }
     IsDamage = true;
     TakeDamage(30.0f);
+}
+
+void BoardPlayer::HitByAttack() {
+    if (IsDamage || IsTeleport) {
+        return;
+    }
+    if (IsShield) {
+        ShieldTakesHit();
+        return;
+    }
+    IsDamage = true;
+    TakeDamage(40.0f);
+}
+
+void BoardPlayer::HitByRocket(glm::vec2 at) {
+    Effect(HitEffect, at);
+    if (IsShield) {
+        if (BoardPlayerBonus* bonus = Bonuses.Get()) {
+            bonus->Invoke(&BoardPlayerBonus::DeactivateShield, kShieldDrop);
+        }
+        return;
+    }
+    TakeDamage(20.0f);
+    IsDamage = true;
+}
+
+void BoardPlayer::ShieldTakesHit() {
+    Effect(HitEffect, glm::vec2(GetTransform().Position()));
+    if (BoardPlayerBonus* bonus = Bonuses.Get()) {
+        bonus->Invoke(&BoardPlayerBonus::DeactivateShield, kShieldDrop);
+    }
+}
+
+void BoardPlayer::RestoreSize() {
+    Invoke(&BoardPlayer::EnablePlayerSize, 2.0f);
+}
+
+void BoardPlayer::EnablePlayerSize() {
+    elapsed = 0.0f;
+    IsEnable = true;
 }
 
 void BoardPlayer::TakeDamage(float damage) {

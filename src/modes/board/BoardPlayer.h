@@ -21,6 +21,8 @@ namespace modes {
 
 class BoardCircleScript;
 class BoardGameController;
+class BoardGameGameObjectSense;
+class BoardPlayerBonus;
 class BordBonusController;
 
 // A seat's pawn on the Adventure board: it walks its rolled steps (a person by stick, a bot
@@ -40,6 +42,7 @@ public:
     static constexpr float kContactReach = 0.7f;
     static constexpr float kCupPause = 0.8f;
     static constexpr float kChestOpenTime = 3.0f;
+    static constexpr float kShieldDrop = 0.5f;
 
     // Keys, cups, health and their displays.
     int KeysCount = kStartKeys;
@@ -81,6 +84,9 @@ public:
 
     engine::Ref<modes::BoardGameController> BoardGameController;
     engine::Ref<BordBonusController> Bag;
+    engine::Ref<BoardPlayerBonus> Bonuses;
+    engine::Ref<BoardGameGameObjectSense> CheckTarget;  // a bot's sensor
+    engine::ObjectRef Puck;                             // a bot's target, copied from its sensor
     engine::Ref<shell::HitController> HitController;
     engine::ObjectRef Body;  // turned toward the walk; the hat and name stay upright
     engine::Template HitEffect;
@@ -126,6 +132,17 @@ public:
     // The contact rules: a cell's blast set off by this pawn, and another pawn's punch.
     void HitByExplosion();
     void HitByPunch();
+    // An attack bonus's blast (the attacker's own pawn is never asked) and a rocket's hit.
+    void HitByAttack();
+    void HitByRocket(glm::vec2 at);
+    // Grows back in two seconds after a teleport.
+    void RestoreSize();
+    void EnablePlayerSize();
+
+    // Moves by the offset, kept on the board.
+    void MoveBy(glm::vec2 offset);
+    // A bot's stride toward its next cell at MoveSpeed, with `turned` facing the way.
+    void BotStep(engine::GameObject* turned);
 
     int CurrentCell() const { return cell_; }
     bool Ghost() const { return ghostTime_ > 0.0f; }
@@ -148,6 +165,7 @@ private:
     void EnterCell(int cell);
     void LeaveCell(int cell);
     void StayOnCell(int cell);
+    void FlyOverCell(BoardCircleScript& cell);
     void CountCell(BoardCircleScript& cell);
     void TakeCup(BoardCircleScript& cell);
     void StopEffect(BoardCircleScript& cell);
@@ -160,6 +178,7 @@ private:
     void BotContacts();
     void Play(const engine::AudioClipPtr& clip);
     void Freeze();
+    void ShieldTakesHit();
 
     int cell_ = -1;
     bool punching_ = false;

@@ -40,6 +40,39 @@ public:
     static int GainKeys(int count, int amount);
     // A loss takes what there is and never leaves less than nothing.
     static int LoseKeys(int count, int amount);
+
+    // A bot's start of turn: the bag kind it uses, or -1 to roll. Above 70 health it rolls on a
+    // first draw of 1; on 2 it fires a held launcher at a target, or with a launcher but no
+    // target draws again (1 rolls), then takes a shield, else a rocket flight, else rolls. At 70
+    // or less it heals when it can and rolls otherwise. `draw` gives 1 or 2 at each call.
+    template <class Draw>
+    static int BotBonus(const std::array<int, 7>& held, float health, bool hasTarget, Draw draw);
 };
+
+template <class Draw>
+int BoardRules::BotBonus(const std::array<int, 7>& held, float health, bool hasTarget, Draw draw) {
+    constexpr int kLauncher = 0;
+    constexpr int kHealth = 1;
+    constexpr int kShield = 2;
+    constexpr int kRocket = 6;
+    if (health <= 70.0f) {
+        return held[kHealth] > 0 ? kHealth : -1;
+    }
+    if (draw() == 1) {
+        return -1;
+    }
+    if (held[kLauncher] > 0) {
+        if (hasTarget) {
+            return kLauncher;
+        }
+        if (draw() == 1) {
+            return -1;
+        }
+    }
+    if (held[kShield] > 0) {
+        return kShield;
+    }
+    return held[kRocket] > 0 ? kRocket : -1;
+}
 
 }  // namespace modes

@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "modes/board/BoardBonusPieces.h"
 #include "modes/board/BoardCircleScript.h"
 #include "modes/board/BoardGameChestScript.h"
 #include "modes/board/BoardGameController.h"
@@ -86,6 +87,17 @@ engine::Template Effect(std::string name, std::string sprite, Color colour, floa
                                 Sprite(effect, sprite, colour, "Foreground", 2);
                                 effect->AddComponent<shell::DestroyByTime>()->LifeTime = life;
                                 return effect;
+                            }};
+}
+
+// The picture of a bonus just won, rising over the pawn; the bag sets which picture.
+engine::Template BonusPopUp() {
+    return engine::Template{"BonusPopUp", [] {
+                                GameObject* popUp = GameObject::Create("BonusPopUp");
+                                popUp->GetTransform().SetLocalScale(glm::vec3(1.1f));
+                                Sprite(popUp, "BoardBonus0", Color::White(), "Foreground", 6);
+                                popUp->AddComponent<shell::DestroyByTime>()->LifeTime = 1.4f;
+                                return popUp;
                             }};
 }
 
@@ -225,8 +237,14 @@ void BuildPawn(int seat, const BoardMap& map, BoardGameController& board, GameOb
     player->KeyPreab = FloatingNumber();
     board.Player[s] = player;
 
+    DressPawnForBonuses(*player, board);
     auto* bag = GameObject::Create("Bonus" + std::string(shell::kSeatColours[s]))
                     ->AddComponent<BordBonusController>();
+    bag->BoardPlayer = player;
+    bag->Source = bag->GetGameObject().AddComponent<engine::AudioSource>();
+    bag->BonusSound = engine::AudioClips::Get("pop");
+    bag->BonusPrefabSound = engine::AudioClips::Get("coin_bonus");
+    bag->AddBonusPrefab = BonusPopUp();
     player->Bag = bag;
 
     GameObject* knock = GameObject::Create("Knock" + std::string(shell::kSeatColours[s]));
@@ -283,6 +301,7 @@ void BuildBoardOnMap(std::shared_ptr<const BoardMap> map, const char* ground) {
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         BuildPawn(seat, *map, *board, cemetery);
     }
+    BuildPlaneSpawnPoints(*map);
     BuildBoardPanels(*board);
 }
 

@@ -1,6 +1,7 @@
 #include "modes/board/BoardSprites.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "modes/board/BoardBonusSprites.h"
 
 namespace modes {
 
@@ -19,7 +20,7 @@ const Color kWoodDark = Color::FromBytes(104, 64, 34);
 void RegisterGrounds(engine::SpriteLibrary& sprites) {
     // The meadow: grass with lighter patches and a few flowers.
     std::vector<Shape> meadow = {
-        Shape::Box({0, 0}, {32.0f, 19.0f}, Color::FromBytes(98, 170, 84)).Untinted()};
+        Shape::Box({0, 0}, {44.0f, 26.0f}, Color::FromBytes(98, 170, 84)).Untinted()};
     const glm::vec2 patches[] = {{-6, 3}, {5, -3}, {0, 4.5f}, {-3, -4}, {8, 3}, {-9, -5}};
     for (glm::vec2 at : patches) {
         meadow.push_back(Shape::Ellipse(at, {4.0f, 2.2f}, Color::FromBytes(118, 188, 98)).Untinted());
@@ -28,10 +29,10 @@ void RegisterGrounds(engine::SpriteLibrary& sprites) {
     for (glm::vec2 at : flowers) {
         meadow.push_back(Shape::Star(at, 0.22f, 0.1f, Color::FromBytes(255, 240, 150)).Untinted());
     }
-    sprites.Register("BoardMeadow", Drawing{meadow, {32.0f, 19.0f}});
+    sprites.Register("BoardMeadow", Drawing{meadow, {44.0f, 26.0f}});
     // The canyon: warm sand with darker rock bands.
     std::vector<Shape> canyon = {
-        Shape::Box({0, 0}, {32.0f, 19.0f}, Color::FromBytes(222, 170, 110)).Untinted()};
+        Shape::Box({0, 0}, {44.0f, 26.0f}, Color::FromBytes(222, 170, 110)).Untinted()};
     const glm::vec2 rocks[] = {{-5, 2.2f}, {5, -2.2f}, {-6, -2.6f}, {6, 2.6f}, {-11, 0}, {11, 0}};
     for (glm::vec2 at : rocks) {
         canyon.push_back(Shape::Ellipse(at, {3.2f, 1.6f}, Color::FromBytes(196, 140, 88)).Untinted());
@@ -39,7 +40,7 @@ void RegisterGrounds(engine::SpriteLibrary& sprites) {
             Shape::Ellipse(at + glm::vec2(0.3f, 0.2f), {1.6f, 0.7f}, Color::FromBytes(176, 118, 72))
                 .Untinted());
     }
-    sprites.Register("BoardCanyon", Drawing{canyon, {32.0f, 19.0f}});
+    sprites.Register("BoardCanyon", Drawing{canyon, {44.0f, 26.0f}});
 }
 
 void RegisterCells(engine::SpriteLibrary& sprites) {
@@ -154,6 +155,7 @@ void RegisterBoardSprites(engine::SpriteLibrary& sprites) {
     RegisterCells(sprites);
     RegisterPawns(sprites);
     RegisterProps(sprites);
+    RegisterBoardBonusSprites(sprites);
 }
 
 }  // namespace modes
