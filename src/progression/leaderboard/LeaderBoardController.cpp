@@ -19,11 +19,11 @@ std::string RowKey(int row, const char* field) {
 }
 
 int RandomColour(engine::RandomSource& random) {
-    return random.Range(1, 24);
+    return random.Range(1, LeaderBoardController::kBotColours + 1);
 }
 
 int RandomHat(engine::RandomSource& random) {
-    return random.Range(0, 48);
+    return random.Range(0, LeaderBoardController::kBotHats + 1);
 }
 
 // A random 1-10 is at most `chance`.
@@ -163,6 +163,12 @@ void LeaderBoardController::DriftRows() {
         int colour = engine::Settings::GetInt(RowKey(row, "Color"));
         std::string name = engine::Settings::GetString(RowKey(row, "Name"));
         int hat = engine::Settings::GetInt(RowKey(row, "Hat"));
+        // A backup written before the bots existed restores their keys as zeros and empty names;
+        // such a row, or one edited out of range, is a bot still to be made.
+        if (colour < 1 || colour > kBotColours || name.empty() || hat < 0 || hat > kBotHats) {
+            DrawRow(row, row < kAllTimeRows ? maxScore : maxScoreWeek);
+            continue;
+        }
         if (reshuffle) {
             // Now and then a bot changes its look or its name, as players do.
             if (!Roll(random_, 7)) {

@@ -33,6 +33,8 @@ public:
     static constexpr std::array<int, 4> kTrophyCoins = {10000, 5000, 3000, 1000};
     static constexpr int kFirstVisitMaxScore = 8500;
     static constexpr int kNewWeekMaxScore = 1500;
+    static constexpr int kBotColours = 23;  // palette entries 1-23
+    static constexpr int kBotHats = 47;     // 0 (none) to 47
 
     std::vector<engine::Ref<LeaderBoardScript>> LeaderBoardScripts;  // one per bot row, kRows
     std::array<engine::Ref<LeaderBoardScript>, 2> PlayerScript;      // all-time, weekly

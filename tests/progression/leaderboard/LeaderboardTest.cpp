@@ -10,10 +10,12 @@
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/leaderboard/LeaderBoardController.h"
 #include "progression/leaderboard/LeaderBoardScript.h"
 #include "progression/leaderboard/LocalScore.h"
+#include "progression/leaderboard/ScrollSound.h"
 #include "progression/time/TimeText.h"
 #include "progression/time/WorldTimeAPI.h"
 #include "shell/seats/ColorManager.h"
@@ -190,6 +192,24 @@ TEST_F(LeaderboardTest, TheFirstVisitWithTheClockStartsWeekOneAndGeneratesEveryB
     EXPECT_FALSE(Shown("WeekTrophyCanvas"));
 }
 
+TEST_F(LeaderboardTest, BotsRestoredAsBlanksFromAnEarlyBackupAreMadeAfresh) {
+    LoadClock();
+    for (int row = 0; row < LeaderBoardController::kRows; ++row) {
+        harness_.Store().SetInt(Key(row, "Color"), row == 3 ? 40 : 0);
+        harness_.Store().SetString(Key(row, "Name"), row == 3 ? "Kept" : "");
+        harness_.Store().SetInt(Key(row, "Hat"), 0);
+        harness_.Store().SetInt(Key(row, "Score"), 0);
+    }
+    OpenMenu();
+    for (int row = 0; row < LeaderBoardController::kRows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(Int(Key(row, "Color")), 1);
+        EXPECT_LE(Int(Key(row, "Color")), 23);
+        EXPECT_FALSE(harness_.Store().GetString(Key(row, "Name")).empty());
+    }
+    EXPECT_NE(harness_.Store().GetString(Key(3, "Name")), "Kept");
+}
+
 TEST_F(LeaderboardTest, BotsDriftByTheAbsenceAndNeverLoseScore) {
     LoadClock();
     OpenMenu();
@@ -338,6 +358,21 @@ TEST_F(LeaderboardTest, TheBoardsRankHighestFirstKeepTiesInOrderAndRecordTheWeek
     Press("BackToMainMenu");
     EXPECT_TRUE(Shown("FirstCamera"));
     EXPECT_FALSE(Shown("LeaderBoardCamera"));
+}
+
+TEST_F(LeaderboardTest, AScrolledBoardClicksOncePerRowOfTravel) {
+    OpenMenu();
+    OpenBoard();
+    Press("TopButton");
+    auto* list = Object("TopContent")->GetComponent<engine::RectTransform>();
+    const auto* sound = Object("TopContent")->GetComponent<ScrollSound>();
+    ASSERT_EQ(sound->Clicks, 0);
+    // Five steps of 60 units: past one row's travel at 120 and again at 240.
+    for (int step = 1; step <= 5; ++step) {
+        list->SetAnchoredPosition({0, 60.0f * static_cast<float>(step)});
+        harness_.Step(1);
+    }
+    EXPECT_EQ(sound->Clicks, 2);
 }
 
 TEST_F(LeaderboardTest, TheSeatTableRanksTheSeatsStablyOnBandsOfTheirColours) {
