@@ -80,6 +80,7 @@ void LeaderBoardController::Start() {
     myNum = engine::Settings::GetInt("MyTrophy");
     WorldTimeAPI* clock = WorldTimeAPI::Instance.Get();
     if (clock != nullptr && clock->IsTimeLodaed) {
+        clock->RereadWindowStart();
         if (clock->lastCheastopen != 0 || engine::Settings::HasKey("DaysLeft")) {
             clock->SetLastSession();
             maxScore = AbsenceMaxScore(clock->LastSeconds);

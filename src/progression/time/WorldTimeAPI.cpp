@@ -60,6 +60,10 @@ void WorldTimeAPI::LoadTime(const engine::DateTime& time) {
     _currentDateTime = time;
     readAt_ = engine::Time::UnscaledTime();
     IsTimeLodaed = true;
+    ReadWindowStart();
+}
+
+void WorldTimeAPI::ReadWindowStart() {
     const std::optional<int64_t> start = engine::ParseTicks(str);
     if (start) {
         lastCheastopen = static_cast<uint64_t>(*start);
@@ -68,6 +72,13 @@ void WorldTimeAPI::LoadTime(const engine::DateTime& time) {
         str.clear();
     }
     UpdateTimer();
+}
+
+void WorldTimeAPI::RereadWindowStart() {
+    if (lastCheastopen == 0) {
+        str = engine::Settings::GetString("DaysLeft");
+        ReadWindowStart();
+    }
 }
 
 void WorldTimeAPI::Update() {

@@ -54,12 +54,16 @@ public:
     bool IsCheastReddy() const;
     // Loads the clock at this time, as a parsed reply does.
     void LoadTime(const engine::DateTime& time);
+    // Without a window start yet, reads "DaysLeft" again: the backup restore may have brought it
+    // back after the clock was made.
+    void RereadWindowStart();
 
 private:
     engine::Routine RequestTime();
     // Milliseconds since the window started; a start after now reads as a very long time.
     double ElapsedMs() const;
     void UpdateTimer();
+    void ReadWindowStart();
 
     float readAt_ = 0.0f;  // unscaled seconds when _currentDateTime was taken
 };

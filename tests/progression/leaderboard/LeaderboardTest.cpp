@@ -277,6 +277,19 @@ TEST_F(LeaderboardTest, TheWeekEndPaysTheTopFourOnceAndStartsTheWeekAfresh) {
     }
 }
 
+TEST_F(LeaderboardTest, AWindowRestoredFromTheBackupAfterTheClockLoadedKeepsRunning) {
+    LoadClock();
+    // The restore writes the week back after the clock has read an empty "DaysLeft".
+    harness_.Store().SetString("DaysLeft", std::to_string(kNow.Ticks() - kDay));
+    harness_.Store().SetInt("WeekNum", 4);
+    harness_.Store().SetInt("MyTrophy", 2);
+    OpenMenu();
+    EXPECT_EQ(Int("WeekNum"), 4);
+    EXPECT_EQ(Int("MyTrophy"), 2);
+    EXPECT_EQ(Int("Coins"), 7000);
+    EXPECT_EQ(Clock().TimerString, "6");
+}
+
 TEST_F(LeaderboardTest, AVideoDoublesTheWeeklyTrophyAndTheBackupHasIt) {
     LoadClock();
     OpenMenu();
