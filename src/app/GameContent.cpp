@@ -7,6 +7,7 @@
 #include "modes/board/BoardSprites.h"
 #include "modes/tournament/StandingsSprites.h"
 #include "progression/endpanel/ProgressionSprites.h"
+#include "progression/leaderboard/LeaderboardSprites.h"
 #include "progression/rewards/RewardSprites.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/effects/SeatEffects.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(engine::Engine& engine) {
     progression::RegisterShopSprites(render.Sprites());
     modes::RegisterBoardSprites(render.Sprites());
     progression::RegisterRewardSprites(render.Sprites());
+    progression::LeaderboardSprites::Register(render.Sprites());
     for (const minigames::MiniGame* game : BuiltGames()) {
         if (game->registerSprites != nullptr) {
             game->registerSprites(render.Sprites());

@@ -10,6 +10,7 @@
 #include "modes/board/DeleteBoardGameKeys.h"
 #include "modes/tournament/TournamentPanels.h"
 #include "modes/tournament/TournamentScene.h"
+#include "progression/leaderboard/LeaderboardScreen.h"
 #include "progression/rewards/RewardScreens.h"
 #include "progression/shop/MenuShop.h"
 #include "shell/menu/MenuScene.h"
@@ -21,7 +22,8 @@ namespace {
 
 void BuildMenu() {
     shell::BuildMenuScene(modes::MenuTournamentPanels(),
-                          progression::RewardScreens::WithRewards(progression::MenuShopPanels()));
+                          progression::LeaderboardScreen::WithLeaderboard(
+                              progression::RewardScreens::WithRewards(progression::MenuShopPanels())));
     // A board game entered from the menu always starts afresh.
     engine::GameObject::Create("BoardReset")->AddComponent<modes::DeleteBoardGameKeys>();
 }

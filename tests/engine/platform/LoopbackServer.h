@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,6 +26,7 @@ namespace engine {
 //   /slow            replies only once the client hangs up or the server stops
 //   /redirect-ok     302 to /ok
 //   /redirect-ftp    302 to an ftp:// URL
+// and 200 with the body a test gave for any path it named with Serve.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -58,6 +62,11 @@ public:
         url += std::to_string(port_);
         url += path;
         return url;
+    }
+
+    void Serve(const std::string& path, const std::string& body) {
+        const std::lock_guard<std::mutex> lock(servedMutex_);
+        served_[path] = body;
     }
 
     // A port on which nothing listens: bound, then released.
@@ -105,7 +114,16 @@ private:
         }
         const size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
-        if (path == "/ok") {
+        std::optional<std::string> served;
+        {
+            const std::lock_guard<std::mutex> lock(servedMutex_);
+            if (auto found = served_.find(path); found != served_.end()) {
+                served = found->second;
+            }
+        }
+        if (served) {
+            Send(connection, Reply("200 OK", *served));
+        } else if (path == "/ok") {
             Send(connection, Reply("200 OK", "hello"));
         } else if (path.rfind("/bytes/", 0) == 0) {
             Send(connection, Reply("200 OK", std::string(std::stoul(path.substr(7)), 'x')));
@@ -150,6 +168,8 @@ private:
     int stopFds_[2] = {-1, -1};
     uint16_t port_ = 0;
     std::thread thread_;
+    std::mutex servedMutex_;
+    std::map<std::string, std::string> served_;
 };
 
 }  // namespace engine

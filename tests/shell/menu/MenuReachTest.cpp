@@ -120,6 +120,10 @@ TEST_F(MenuReach, EveryButtonOfEveryScreenIsOnScreenUncoveredAndFingerSized) {
             engine::GameObject& object = button->GetGameObject();
             const engine::Rect bounds = Bounds(object);
             SCOPED_TRACE(object.Name());
+            // A greyed button (the weekly board's tab while offline) is not meant to be reached.
+            if (!button->Interactable()) {
+                continue;
+            }
             // Tiles of the scroll views are checked where the list shows them.
             if (auto* scroll = object.GetComponentInParent<engine::ScrollRect>()) {
                 const engine::Rect view = scroll->GetComponent<engine::RectTransform>()->CanvasBounds();
