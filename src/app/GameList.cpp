@@ -11,6 +11,7 @@
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
+#include "minigames/vehicle/race/RaceGame.h"
 #include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
@@ -21,7 +22,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(),
+        &minigames::TankDeathmatchGame(), &minigames::RaceGame(),
     };
     return games;
 }
