@@ -19,7 +19,14 @@ void BuildTrack() {
 
 const MiniGame& RaceGame() {
     static const MiniGame game{.name = "Race",
-                               .scenes = {{"RaceMap1", BuildTrack<1>}},
+                               .scenes = {{"RaceMap1", BuildTrack<1>},
+                                          {"RaceMap2", BuildTrack<2>},
+                                          {"RaceMap3", BuildTrack<3>},
+                                          {"RaceMap4", BuildTrack<4>},
+                                          {"RaceMap5", BuildTrack<5>},
+                                          {"RaceMap6", BuildTrack<6>},
+                                          {"RaceMap7", BuildTrack<7>},
+                                          {"RaceMap8", BuildTrack<8>}},
                                .registerSprites = RegisterRaceSprites,
                                .textKeys = {"RaceTitle", "RaceHint", "RaceEliminationHint"},
                                .longestRound = 300.0f,

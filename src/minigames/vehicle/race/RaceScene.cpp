@@ -43,19 +43,24 @@ struct Look {
     const char* ground;
     Color background;
     Color road;
+    Color hill;
 };
 
 Look LookOf(const std::string& ground) {
     if (ground == "sand") {
-        return {"RaceGroundSand", Color::FromBytes(226, 196, 138), Color::FromBytes(112, 104, 104)};
+        return {"RaceGroundSand", Color::FromBytes(226, 196, 138), Color::FromBytes(112, 104, 104),
+                Color::FromBytes(196, 140, 80)};
     }
     if (ground == "snow") {
-        return {"RaceGroundSnow", Color::FromBytes(226, 236, 246), Color::FromBytes(118, 128, 146)};
+        return {"RaceGroundSnow", Color::FromBytes(226, 236, 246), Color::FromBytes(118, 128, 146),
+                Color::FromBytes(200, 214, 232)};
     }
     if (ground == "night") {
-        return {"RaceGroundNight", Color::FromBytes(38, 60, 64), Color::FromBytes(70, 72, 88)};
+        return {"RaceGroundNight", Color::FromBytes(38, 60, 64), Color::FromBytes(70, 72, 88),
+                Color::FromBytes(52, 84, 70)};
     }
-    return {"RaceGroundGrass", Color::FromBytes(92, 168, 78), Color::FromBytes(96, 96, 108)};
+    return {"RaceGroundGrass", Color::FromBytes(92, 168, 78), Color::FromBytes(96, 96, 108),
+            Color::FromBytes(70, 138, 60)};
 }
 
 float Degrees(glm::vec2 direction) {
@@ -241,7 +246,7 @@ void BuildRoad(const RaceTrack& track, const Layout& layout, const Look& look) {
 }
 
 // The zones across the road, the tunnels and the bridges' ends.
-void BuildZones(const RaceTrack& track, const Layout& layout) {
+void BuildZones(const RaceTrack& track, const Layout& layout, const Look& look) {
     const glm::vec2 across{0.3f, track.width + 0.5f};
     const float finishAngle = Degrees(layout.along[0]);
     Zone("Finish", track.path[0], finishAngle, across);
@@ -261,6 +266,9 @@ void BuildZones(const RaceTrack& track, const Layout& layout) {
         GameObject* mouth = Zone("Teleport", track.path[from] + in * 0.15f, Degrees(in), across);
         GameObject* exit = GameObject::Create("Exit", mouth);
         exit->GetTransform().SetPosition({track.path[to] + out * 0.45f, 0.0f});
+        const glm::vec2 gap = track.path[to] - track.path[from];
+        Piece("Hill", "RaceHill", (track.path[from] + track.path[to]) * 0.5f, Degrees(gap),
+              {glm::length(gap) + 0.6f, track.width + 1.4f}, kTunnelOrder - 1, look.hill, true);
         Piece("TunnelIn", "RaceTunnel", track.path[from] + in * 0.3f, Degrees(in) + 180.0f,
               {track.width * 0.9f, track.width * 0.9f}, kTunnelOrder, Color::White(), true);
         Piece("TunnelOut", "RaceTunnel", track.path[to] - out * 0.3f, Degrees(out),
@@ -335,7 +343,7 @@ void BuildRaceTrack(const std::string& scene) {
     const Layout layout = LayOut(track);
     BuildRoad(track, layout, look);
     BuildBarriers(track, layout);
-    BuildZones(track, layout);
+    BuildZones(track, layout, look);
 
     GameObject* path = GameObject::Create("PathWay");
     for (size_t i = 0; i < track.path.size(); ++i) {

@@ -152,6 +152,14 @@ void RegisterRaceSprites(engine::SpriteLibrary& sprites) {
                      .Untinted(),
                  Shape::Arc({0, 0}, 0.4f, 0.4f, -90.0f, 90.0f, Color::FromBytes(25, 20, 30)).Untinted()},
                 {1.2f, 1.2f}});
+    // The hill a tunnel runs under: a mound with a lighter top and a few stones.
+    sprites.Register(
+        "RaceHill",
+        Drawing{{Shape::RoundedBox({0, 0}, {1.0f, 1.0f}, 0.9f, Color::White()).WithOutline(kInk, 0.02f),
+                 Shape::RoundedBox({-0.05f, 0.08f}, {0.7f, 0.6f}, 0.9f, Color::White().WithAlpha(0.35f))
+                     .Untinted(),
+                 Shape::Circle({0.25f, -0.2f}, 0.05f, Color::FromBytes(150, 140, 130)).Untinted(),
+                 Shape::Circle({-0.3f, 0.15f}, 0.04f, Color::FromBytes(150, 140, 130)).Untinted()}});
     sprites.Register("RaceRail", Drawing{{Shape::Box({0, 0}, {1.0f, 1.0f}, Color::FromBytes(140, 96, 60))
                                               .WithOutline(kInk, 0.02f)
                                               .Untinted()}});
