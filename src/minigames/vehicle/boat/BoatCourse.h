@@ -20,10 +20,10 @@ struct BoatProp {
 struct BoatCourse {
     std::string water = "river";  // river or lake
     float startX = -7.6f;
-    float finishX = 7.4f;      // the trigger the first boat touches
-    float finishLineX = 7.4f;  // the marker the distance left is measured to
+    float finishX = 7.4f;                                     // the trigger the first boat touches
+    float finishLineX = 7.4f;                                 // the marker the distance left is measured to
     std::array<float, 4> lanes = {-0.9f, -2.7f, 2.7f, 0.9f};  // by seat
-    float speed = 1.3f;  // the stroke's impulse
+    float speed = 1.3f;                                       // the stroke's impulse
     float mass = 1.0f;
     float drag = 1.6f;
     std::vector<BoatProp> props;
