@@ -91,6 +91,9 @@ void RaceCar::FixedUpdate() {
         return;
     }
     MoveSpeed = glm::length(rb->Velocity());
+    if (contacts_ > 0) {
+        Contact();
+    }
     const float step = engine::Time::FixedDeltaTime();
     if (IsAiPlayer) {
         Sensors();
@@ -299,16 +302,13 @@ void RaceCar::OnCollisionEnter2D(const engine::Collision2D& collision) {
             SkidSource->PlayOneShot(knock, 0.23f);
         }
     }
-    Contact();
-}
-
-void RaceCar::OnCollisionStay2D(const engine::Collision2D& collision) {
-    (void)collision;
+    ++contacts_;
     Contact();
 }
 
 void RaceCar::OnCollisionExit2D(const engine::Collision2D& collision) {
     (void)collision;
+    contacts_ = std::max(0, contacts_ - 1);
     IsRestartTimer = false;
 }
 

@@ -74,7 +74,6 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    void OnCollisionStay2D(const engine::Collision2D& collision) override;
     void OnCollisionExit2D(const engine::Collision2D& collision) override;
 
     // The lap rule, for the zone tags "Track1", "Track2", "Track3" and "Finish".
@@ -103,6 +102,7 @@ private:
     void Contact();
     float Bearing() const;
     float avoidWeight_ = 0.0f;
+    int contacts_ = 0;  // colliders touching now: a stuck bot is one that stays slow while touching
 };
 
 }  // namespace minigames
