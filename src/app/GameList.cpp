@@ -11,9 +11,11 @@
 #include "minigames/shooting/bomber/BomberGame.h"
 #include "minigames/shooting/paint/PaintGame.h"
 #include "minigames/shooting/zombie/ZombieGame.h"
+#include "minigames/vehicle/boat/BoatGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
+#include "minigames/vehicle/race/RaceGame.h"
 #include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
@@ -25,7 +27,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
         &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
-        &minigames::ZombieGame(),
+        &minigames::ZombieGame(),         &minigames::RaceGame(),       &minigames::BoatGame(),
     };
     return games;
 }

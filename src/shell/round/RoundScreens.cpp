@@ -177,6 +177,10 @@ GameObject* SeatButtonFor(GameObject* canvas, int seat) {
 
 }  // namespace
 
+GameObject* BuildSeatPill(GameObject* canvas, int seat, engine::Ref<engine::Text>& text) {
+    return ScorePill(canvas, seat, text);
+}
+
 engine::Text* BuildRoundClock(GameObject* canvas) {
     engine::Image* clock =
         ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);

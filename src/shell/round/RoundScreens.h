@@ -40,6 +40,10 @@ struct RoundScreens {
 // scene builder.
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def);
 
+// A seat's pill in its corner with its one text (a score, laps, a distance), tinted in the seat's
+// colour and switched off until the seat table shows it.
+engine::GameObject* BuildSeatPill(engine::GameObject* canvas, int seat, engine::Ref<engine::Text>& text);
+
 // The clock pill at the top of the screen and its text, for a round that counts something down
 // of its own (a fuse) rather than the round's time.
 engine::Text* BuildRoundClock(engine::GameObject* canvas);
