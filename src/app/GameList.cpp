@@ -12,6 +12,7 @@
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
+#include "minigames/vehicle/runner/RunnerGame.h"
 #include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
@@ -22,7 +23,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(), &minigames::BumperGame(),
+        &minigames::TankDeathmatchGame(), &minigames::BumperGame(),     &minigames::RunnerGame(),
     };
     return games;
 }
