@@ -44,20 +44,15 @@ void PlayerScript::Play(const engine::AudioClipPtr& clip) {
 }
 
 void PlayerScript::Update() {
-    if (!IsSMove || done_) {
+    if (done_) {
         return;
     }
-    const float dt = engine::Time::DeltaTime();
-    const glm::vec3 right = GetTransform().Right();
-    if (IsSpeedUp == 1) {
-        GetTransform().SetPosition(GetTransform().Position() + right * Movespeed * kRunner.dashFactor * dt);
-        timer += dt;
+    if (IsSMove && IsSpeedUp == 1) {
+        timer += engine::Time::DeltaTime();
         if (timer >= kRunner.afterimageEvery) {
             SpawnAfterimage();
             timer = 0.0f;
         }
-    } else {
-        GetTransform().SetPosition(GetTransform().Position() + right * Movespeed * dt);
     }
 }
 
@@ -122,7 +117,18 @@ void PlayerScript::SpeedDown() {
 }
 
 void PlayerScript::FixedUpdate() {
-    if (IsAIPlayer && IsSMove && !done_) {
+    if (done_) {
+        return;
+    }
+    // The run is the body's own speed along the figure's right axis, so the body slides along the
+    // ground it stands on instead of being set down anew each frame; gravity is left as it is.
+    if (rb.IsValid()) {
+        const float speed = !IsSMove ? 0.0f : IsSpeedUp == 1 ? Movespeed * kRunner.dashFactor : Movespeed;
+        const glm::vec2 right = glm::vec2(GetTransform().Right());
+        const glm::vec2 velocity = rb->Velocity();
+        rb->SetVelocity(right * speed + velocity - right * glm::dot(velocity, right));
+    }
+    if (IsAIPlayer && IsSMove) {
         Sensors();
     }
 }

@@ -14,8 +14,8 @@ namespace minigames {
 
 class RunGameController;
 
-// A runner of the gravity run: it runs right by itself, and its button flips its gravity between
-// floor and ceiling (not during a dash). A speed pad makes it dash at 3.2 times the speed for
+// A runner of the gravity run: it runs right by itself (once IsSMove is set), and its button flips its
+// gravity between floor and ceiling (not during a dash). A speed pad makes it dash at 3.2 times the speed for
 // 0.35 s; a saw, spikes or a fall kill it, the finish line ends its run. A bot decides its flips
 // by seven rays cast every physics step, at most one flip per 0.5 s.
 class PlayerScript : public engine::Component {

@@ -69,15 +69,17 @@ Drawing Layer(const Theme& theme, int layer) {
             shapes.push_back(
                 Shape::Polygon({{x, -5.0f}, {x + 2.0f, -5.0f}, {x + 1.0f, -5.0f + tall * 0.6f}}, colour));
         } else {
-            shapes.push_back(Shape::Circle({x, std::sin(static_cast<float>(i * 7 + layer)) * 3.0f},
-                                           0.12f + 0.08f * static_cast<float>(layer),
-                                           Color::White().WithAlpha(0.7f)));
-            if (i % 4 == layer) {
-                shapes.push_back(Shape::Circle({x, 1.5f - static_cast<float>(layer)},
-                                               0.6f + 0.5f * static_cast<float>(layer), colour));
-                shapes.push_back(Shape::Ring({x, 1.5f - static_cast<float>(layer)},
-                                             1.0f + 0.6f * static_cast<float>(layer), 0.08f,
-                                             colour.WithAlpha(0.6f)));
+            // Stars, and now and then a small ringed planet.
+            shapes.push_back(Shape::Circle({x, std::sin(static_cast<float>(i * 7 + layer)) * 3.5f},
+                                           0.04f + 0.025f * static_cast<float>(layer),
+                                           Color::White().WithAlpha(0.6f)));
+            shapes.push_back(Shape::Circle({x + 0.9f, std::cos(static_cast<float>(i * 5 + layer)) * 3.0f},
+                                           0.03f, Color::White().WithAlpha(0.4f)));
+            if (i % 5 == layer + 1) {
+                const glm::vec2 at{x, 2.0f - 1.2f * static_cast<float>(layer)};
+                const float r = 0.3f + 0.2f * static_cast<float>(layer);
+                shapes.push_back(Shape::Circle(at, r, colour.WithAlpha(0.85f)));
+                shapes.push_back(Shape::Ellipse(at, {r * 3.4f, r * 0.7f}, colour.WithAlpha(0.35f), -15.0f));
             }
         }
     }
