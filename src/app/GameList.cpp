@@ -12,10 +12,12 @@
 #include "minigames/shooting/paint/PaintGame.h"
 #include "minigames/shooting/zombie/ZombieGame.h"
 #include "minigames/vehicle/boat/BoatGame.h"
+#include "minigames/vehicle/bumper/BumperGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
 #include "minigames/vehicle/race/RaceGame.h"
+#include "minigames/vehicle/runner/RunnerGame.h"
 #include "minigames/vehicle/tanks/TankGame.h"
 
 namespace app {
@@ -28,6 +30,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
         &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
         &minigames::ZombieGame(),         &minigames::RaceGame(),       &minigames::BoatGame(),
+        &minigames::BumperGame(),         &minigames::RunnerGame(),
     };
     return games;
 }

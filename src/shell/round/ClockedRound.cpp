@@ -21,6 +21,9 @@ void ClockedRound::ShowTime(float seconds) {
 }
 
 void ClockedRound::OnStartClock() {
+    if (!options.timeLimit) {
+        return;
+    }
     lastClockTime_ = engine::Time::TimeSinceStartPrecise();
     remaining_ = time;
     shownTime_ = time;
@@ -46,7 +49,7 @@ void ClockedRound::UpdateTimer() {
 }
 
 void ClockedRound::Update() {
-    if (time <= 0.0f && !IsGameOver) {
+    if (options.timeLimit && time <= 0.0f && !IsGameOver) {
         time = 0.0f;
         IsGameOver = true;
         GameOver();

@@ -183,7 +183,7 @@ void RoundController::EndSequence() {
     if (options.alwaysQuickGamePanel || engine::Settings::GetInt("IsCups") == 0) {
         Invoke(&RoundController::GetButtons, 2.0f);
     } else {
-        Invoke(&RoundController::GetCount, 3.0f);
+        Invoke(&RoundController::GetCount, options.modesPanelDelay);
     }
     if (SA.IsValid()) {
         if (auto* hook = SA->GetComponent<IRoundEndHook>()) {

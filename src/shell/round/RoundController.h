@@ -34,6 +34,12 @@ struct RoundOptions {
     // ends on the quick game's panel.
     bool writeRoundPoints = true;
     bool alwaysQuickGamePanel = false;
+    // A timed round without a time limit ends only by the game's own rule (first to five
+    // points): no clock runs and none is shown.
+    bool timeLimit = true;
+    // Seconds from the end to the tournament's and the board game's end panel (the quick game's
+    // comes after 2 s).
+    float modesPanelDelay = 3.0f;
 };
 
 // The skeleton every mini-game controller stands on: it switches the seats on, gives the start

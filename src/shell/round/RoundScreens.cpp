@@ -212,7 +212,8 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
             team->BlueGoalsText = blue;
         }
     }
-    if (def.timed || def.teams) {
+    const bool clock = (def.timed || def.teams) && controller.options.timeLimit;
+    if (clock) {
         auto* clocked = dynamic_cast<ClockedRound*>(&controller);
         engine::Text* time = BuildRoundClock(canvas);
         if (clocked != nullptr) {
@@ -221,8 +222,8 @@ RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDe
         screens.timerTexts.emplace_back(time);
     }
     controller.TimerAnimation = StartSignal(canvas, def);
-    controller.GameOverPanel = Banner(
-        canvas, "GameOverPanel", def.timed && !def.teams ? "RoundTimeUp" : "RoundOver", Palette::Primary);
+    controller.GameOverPanel =
+        Banner(canvas, "GameOverPanel", clock && !def.teams ? "RoundTimeUp" : "RoundOver", Palette::Primary);
     controller.GameOverTie = Banner(canvas, "GameOverTie", "RoundDraw", Palette::Secondary);
     controller.GameOverTie->GetTransform().SetSiblingIndex(
         controller.GameOverPanel->GetTransform().GetSiblingIndex() + 1);
