@@ -17,8 +17,8 @@ struct RocketTuning {
     float heldRocketAhead = 0.58f;  // where a carried rocket sits (and a shot starts)
     // The bots.
     float botRoamSpeed = 2.6f;
-    float botSightRadius = 6.5f;
-    float botPickupSight = 5.0f;
+    float botSightRadius = 20.0f;  // the whole arena: a bot with a rocket always has a target
+    float botPickupSight = 9.0f;
     float findPlayerAfter = 0.55f;              // a bot with a rocket closes in on a figure after this long
     float lookAfter = 0.9f;                     // a bot without one goes for a pickup after this long
     float chaseLow = 0.5f, chaseHigh = 0.6f;    // the pace toward a figure, fractions of walkSpeed
