@@ -7,11 +7,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "minigames/common/AmmoSpawner.h"
 #include "minigames/common/BoxSpawner.h"
 #include "minigames/common/RoundScene.h"
+#include "minigames/common/SeatHealthBars.h"
 #include "minigames/shooting/rocket/RocketFigures.h"
 #include "minigames/shooting/rocket/RocketGameController.h"
 #include "minigames/shooting/rocket/RocketMap.h"
@@ -19,7 +18,6 @@
 #include "shell/camera/CameraShake.h"
 #include "shell/round/SurvivorPills.h"
 #include "shell/seats/Seats.h"
-#include "shell/ui/UiKit.h"
 
 namespace minigames {
 
@@ -82,28 +80,15 @@ void BuildSpawners(RocketGameController& controller, const RocketMap& map) {
     controller.BoxSpawner = boxes;
 }
 
-// Each seat's health bar, by its pill; it empties from the right.
-void BuildHealthBars(RocketGameController& controller, GameObject* canvas) {
-    constexpr glm::vec2 kCorner[shell::kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+// Both figures of a seat, person and bot, fill its bar.
+void WireHealthBars(RocketGameController& controller, GameObject* canvas) {
+    const auto fills = BuildSeatHealthBars(controller, canvas);
     for (int seat = 0; seat < shell::kSeats; ++seat) {
-        const glm::vec2 corner = kCorner[seat];
-        const glm::vec2 at{corner.x == 0 ? 140.0f : -140.0f, corner.y == 0 ? 124.0f : -258.0f};
-        engine::Image* back = shell::ui::MakeImage(
-            canvas, "HealthLine" + std::string(shell::kSeatColours[seat]),
-            shell::ui::At(corner, at, {176, 26}), engine::Color::FromBytes(40, 30, 50, 200));
-        engine::RectTransformDef fillRect = shell::ui::At({0.0f, 0.5f}, {4.0f, 0.0f}, {168, 18});
-        fillRect.pivot = {0.0f, 0.5f};
-        engine::Image* fill = shell::ui::MakeImage(&back->GetGameObject(), "Fill", fillRect,
-                                                   engine::Color::FromBytes(90, 220, 100));
-        fill->SetRaycastTarget(false);
-        back->SetRaycastTarget(false);
-        back->GetGameObject().SetActive(false);
-        controller.SeatDisplays[static_cast<size_t>(seat)] = &back->GetGameObject();
         for (const engine::ObjectRef& figure :
              {controller.Player[static_cast<size_t>(seat)],
               seat > 0 ? controller.AiPlayer[static_cast<size_t>(seat - 1)] : engine::ObjectRef()}) {
             if (figure.IsValid()) {
-                figure->GetComponent<RocketPlayer>()->HealthBar = &fill->GetGameObject();
+                figure->GetComponent<RocketPlayer>()->HealthBar = fills[static_cast<size_t>(seat)];
             }
         }
     }
@@ -139,7 +124,7 @@ void BuildRocketArena(const char* mapFile, const char* titleKey, engine::Color b
                                       .timed = false,
                                       .tutorialTextKey = "RocketTutorialText"});
     shell::BuildSurvivorPills(screens.canvas, controller);
-    BuildHealthBars(controller, screens.canvas);
+    WireHealthBars(controller, screens.canvas);
 }
 
 }  // namespace
