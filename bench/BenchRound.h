@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
+#include "shell/seats/Seats.h"
 
 // The round controller on the scene's main camera, or none.
 inline shell::RoundController* FindRound() {
@@ -54,15 +55,22 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
             eachFrame();
         }
     }
-    // Four people leave no seat to bots: idle, nobody ever drops out of a survivor round, so it is
-    // ended the way its ending button would.
-    if (players == 4 && shell::RunReport::Outcome().is_null()) {
-        if (survivor != nullptr) {
-            survivor->EndGameRound();
-            engine.RunFrame(1.0f / 60.0f);
-            if (eachFrame) {
-                eachFrame();
+    // Idle people never drop out of a survivor round by themselves: once only people are left (four
+    // people from the start, or the bots are all out), the round is ended the way its ending
+    // button would.
+    const auto onlyPeopleLeft = [&] {
+        for (const engine::ObjectRef& figure : survivor->Players) {
+            if (figure.IsValid() && shell::SeatOfFigureName(figure->Name()) >= players) {
+                return false;
             }
+        }
+        return true;
+    };
+    if (survivor != nullptr && shell::RunReport::Outcome().is_null() && onlyPeopleLeft()) {
+        survivor->EndGameRound();
+        engine.RunFrame(1.0f / 60.0f);
+        if (eachFrame) {
+            eachFrame();
         }
     }
     return engine.GetTime().time;

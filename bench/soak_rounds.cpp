@@ -1,6 +1,7 @@
 // Soak run: 100 bot rounds of every built mini-game scene, with different seeds and one to four
 // (idle) people. Fails (exit 1) when a round never reaches its outcome, a figure leaves the arena,
-// or the bots score in fewer than half of a scene's rounds; a crash fails it anyway.
+// the bots score in fewer than half of a scene's rounds, or a round's objects pile up past a bound
+// (shots, ships and effects that are never removed); a crash fails it anyway.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,9 @@
 #include "shell/round/TimedScoreRound.h"
 
 namespace {
+
+// More live objects than this in one round means something is made and never removed.
+constexpr size_t kObjectBound = 3000;
 
 // Something happened for the bots in this round: a score, or a figure that dropped out.
 bool BotsScored() {
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
             int unfinished = 0;
             int strays = 0;
             int scored = 0;
+            size_t peak = 0;
             for (int round = 0; round < rounds; ++round) {
                 const int players = 1 + round % 4;
                 bool lost = false;
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
                                         scene.name.c_str(), round, figure->Name().c_str(), at.x, at.y);
                         }
                     }
+                    peak = std::max(peak, engine::Engine::Current().GetWorld().Objects().size());
                     if (!reported && !shell::RunReport::Outcome().is_null()) {
                         reported = true;
                         scored += BotsScored() ? 1 : 0;
@@ -64,9 +70,11 @@ int main(int argc, char** argv) {
                 unfinished += reported ? 0 : 1;
                 strays += lost ? 1 : 0;
             }
-            const bool ok = unfinished == 0 && strays == 0 && scored * 2 >= rounds;
-            std::printf("%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d  %s\n",
-                        scene.name.c_str(), rounds, unfinished, strays, scored, ok ? "ok" : "FAILED");
+            const bool ok = unfinished == 0 && strays == 0 && scored * 2 >= rounds && peak <= kObjectBound;
+            std::printf(
+                "%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d, at most %zu objects  "
+                "%s\n",
+                scene.name.c_str(), rounds, unfinished, strays, scored, peak, ok ? "ok" : "FAILED");
             failed = failed || !ok;
         }
     }

@@ -9,7 +9,9 @@
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
 #include "minigames/shooting/bomber/BomberGame.h"
+#include "minigames/shooting/ninja/NinjaGame.h"
 #include "minigames/shooting/paint/PaintGame.h"
+#include "minigames/shooting/rocket/RocketGame.h"
 #include "minigames/shooting/zombie/ZombieGame.h"
 #include "minigames/vehicle/boat/BoatGame.h"
 #include "minigames/vehicle/bumper/BumperGame.h"
@@ -30,7 +32,8 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
         &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
         &minigames::ZombieGame(),         &minigames::RaceGame(),       &minigames::BoatGame(),
-        &minigames::BumperGame(),         &minigames::RunnerGame(),
+        &minigames::BumperGame(),         &minigames::RunnerGame(),     &minigames::RocketGame(),
+        &minigames::NinjaGame(),
     };
     return games;
 }

@@ -130,6 +130,10 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetGravityScale(float scale) {
     def_.gravityScale = DefCheck::Finite(scale, def_.gravityScale, "Rigidbody2D gravity scale");
     if (b2Body* body = Touch(*record_)) {
+        // A body asleep in the air falls once gravity reaches it.
+        if (body->GetGravityScale() != def_.gravityScale) {
+            body->SetAwake(true);
+        }
         body->SetGravityScale(def_.gravityScale);
     }
 }

@@ -11,6 +11,7 @@ namespace engine {
 namespace physics2d {
 struct BodyRecord;
 class PhysicsWorld2D;
+class JointSet2D;
 }  // namespace physics2d
 
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -84,6 +85,7 @@ public:
 
 private:
     friend class physics2d::PhysicsWorld2D;
+    friend class physics2d::JointSet2D;
 
     // Creates the Box2D body if it is not there yet; colliders that attach early call it too.
     physics2d::BodyRecord& EnsureBody();

@@ -266,5 +266,16 @@ TEST_F(Bodies, APersistentBodyCarriesOnInTheNextScene) {
     EXPECT_NEAR(ball->GetComponent<Rigidbody2D>()->Velocity().x, 1.0f, 0.05f);
 }
 
+TEST_F(Bodies, ABodyAsleepInTheAirFallsOnceItsGravityIsSwitchedOn) {
+    Physics2D::SetGravity({0.0f, -10.0f});
+    GameObject* ball = Make("Ball", {0.0f, 0.0f});
+    auto* body = ball->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.0f, .canSleep = true});
+    ball->AddComponent<CircleCollider2D>();
+    Steps(60);  // over a second at rest: Box2D lets it sleep
+    body->SetGravityScale(1.0f);
+    Steps(10);
+    EXPECT_LT(body->Position().y, -0.1f);
+}
+
 }  // namespace
 }  // namespace engine::testing

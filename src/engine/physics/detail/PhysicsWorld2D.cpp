@@ -192,6 +192,7 @@ void PhysicsWorld2D::DestroyBody(Rigidbody2D& rigidbody) {
         RebuildCollider(*collider->owner, &rigidbody);
     }
     ENGINE_ASSERT(record.colliders.empty(), "a body was destroyed with colliders still on it");
+    joints_.BodyGoing(*world_, *record.body);
     world_->DestroyBody(record.body);
     record.body = nullptr;
     record.world = nullptr;
@@ -407,6 +408,7 @@ void PhysicsWorld2D::SyncBeforeStep(float step) {
     for (size_t i = 0; i < loose_.size(); ++i) {
         SyncCollider(*loose_[i]);
     }
+    joints_.MakePending(*world_);
     // Box2D pairs up what was teleported, refiltered or retyped only after its next solve, a step
     // late; pairing it now lets such changes show in the coming step.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
@@ -615,6 +617,7 @@ void PhysicsWorld2D::ResetWorld() {
     colliders_.clear();
     loose_.clear();
     triggerColliders_.clear();
+    joints_.WorldGoing();
     world_.reset();
     MakeWorld();
     layers_.Reset();

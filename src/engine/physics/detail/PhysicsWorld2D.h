@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/detail/ContactTracker2D.h"
 #include "engine/physics/detail/EventDispatcher2D.h"
+#include "engine/physics/detail/JointSet2D.h"
 #include "engine/physics/detail/KinematicPairs2D.h"
 #include "engine/physics/detail/LayerMatrix.h"
 #include "engine/physics/detail/TriggerTracker2D.h"
@@ -49,6 +50,7 @@ public:
     const b2World& Box2D() const { return *world_; }
     ContactTracker2D& Contacts() { return contacts_; }
     LayerMatrix& Layers() { return layers_; }
+    JointSet2D& Joints() { return joints_; }
     void LayersChanged() { layersChanged_ = true; }
     uint64_t StepCount() const { return stepCount_; }
     // Every change to the Box2D world goes through here first.
@@ -96,6 +98,7 @@ private:
     ContactTracker2D contacts_;
     TriggerTracker2D triggers_;
     KinematicPairs2D still_;
+    JointSet2D joints_;
     std::vector<BodyRecord*> bodies_;
     std::vector<ColliderRecord*> colliders_;
     std::vector<ColliderRecord*> loose_;  // lone colliders and children of bodies, synced on their own

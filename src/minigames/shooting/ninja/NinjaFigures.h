@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Objects.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace minigames {
+
+// Each seat's fighters are on a layer of their own, whose parts never collide with each other.
+inline constexpr int kNinjaLayerBase = 10;  // + seat
+
+// A seat's fighter (person or bot) floating at `at`: a ragdoll of torso, head, arms and legs
+// hinged together; with sabers its arms end in light sabers.
+engine::GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at);
+
+engine::Template ShurikenPackTemplate();
+engine::Template NinjaHealthTemplate();
+engine::Template ShurikenItemTemplate();
+engine::Template SpaceShipTemplate();
+
+}  // namespace minigames

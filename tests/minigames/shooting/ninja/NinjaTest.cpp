@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Services.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "minigames/shooting/ninja/NinjaFigures.h"
+#include "minigames/shooting/ninja/NinjaGameController.h"
+#include "minigames/shooting/ninja/NinjaScript.h"
+#include "minigames/shooting/ninja/PartScript.h"
+#include "minigames/shooting/ninja/WooshScript.h"
+#include "support/RoundFixture.h"
+
+namespace minigames {
+namespace {
+
+class NinjaTest : public testsupport::RoundFixture {
+protected:
+    void Start(const char* scene = "Ninja", int players = 4, int cups = 0,
+               std::vector<std::pair<std::string, int>> settings = {}) {
+        ASSERT_TRUE(StartRound(scene, {.players = players, .cups = cups, .settings = std::move(settings)}));
+    }
+    NinjaGameController& Controller() { return RoundAs<NinjaGameController>(); }
+    NinjaScript& Fighter(int seat) {
+        engine::GameObject* figure = Controller().Player[seat].Get();
+        if ((figure == nullptr || !figure->ActiveSelf()) && seat > 0) {
+            figure = Controller().AiPlayer[seat - 1].Get();
+        }
+        return *figure->GetComponent<NinjaScript>();
+    }
+    // A part of the fighter by its place in the ragdoll: 0 torso, 1 head, 2-3 arms, 4-5 legs.
+    static NinjaPart& Part(NinjaScript& fighter, int index) {
+        return *fighter.GetGameObject().GetTransform().GetChild(index).Owner().GetComponent<NinjaPart>();
+    }
+    static void Ready(NinjaPart& part) { part.DamageTimer = 0.5f; }
+};
+
+TEST_F(NinjaTest, FightersFloatUntilTheStartAndFallOnceGravityIsOn) {
+    LoadRound("Ninja", {.players = 4});
+    Harness().StepSeconds(1.0f);
+    NinjaScript& red = Fighter(0);
+    const float before = red.rb->Position().y;
+    EXPECT_FALSE(red.IsSMove);
+    for (const auto& body : red.rbArray) {
+        EXPECT_EQ(body->GravityScale(), 0.0f);
+    }
+    Harness().StepSeconds(0.3f);
+    EXPECT_TRUE(Controller().IsStart);
+    EXPECT_TRUE(red.IsSMove);
+    for (const auto& body : red.rbArray) {
+        EXPECT_EQ(body->GravityScale(), 1.0f);
+    }
+    Harness().StepSeconds(1.0f);
+    EXPECT_LT(red.rb->Position().y, before - 1.0f);
+}
+
+TEST_F(NinjaTest, DamageDependsOnThePartAndWhatTouchesIt) {
+    struct Case {
+        const char* scene;
+        int part;
+        const char* tag;
+        float damage;
+    };
+    const Case cases[] = {
+        {"Ninja", 0, "Hazard", 20.0f}, {"Ninja", 1, "Hazard", 20.0f},  {"Ninja", 2, "Hazard", 15.0f},
+        {"Ninja", 0, "Finish2", 0.0f}, {"Ninja", 1, "Finish2", 7.0f},  {"Ninja", 4, "Finish2", 0.0f},
+        {"Ninja", 0, "Finish3", 5.0f}, {"Ninja", 3, "Finish3", 5.0f},  {"Ninja", 1, "Chikken", 0.0f},
+        {"Ninja2", 2, "Hazard", 0.0f}, {"Ninja2", 3, "Finish3", 0.0f}, {"Ninja2", 4, "Hazard", 15.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " part " + std::to_string(c.part) + " " + c.tag);
+        Start(c.scene);
+        NinjaScript& red = Fighter(0);
+        NinjaPart& part = Part(red, c.part);
+        Ready(part);
+        part.Touched(c.tag, "PlayerBlue");
+        EXPECT_FLOAT_EQ(red.Health, 100.0f - c.damage);
+        EXPECT_EQ(part.DamageTimer, 0.0f) << "every reaction restarts the cooldown";
+        // The fighter's own limbs and shurikens never hurt it.
+        Ready(part);
+        part.Touched(c.tag, "PlayerRed");
+        EXPECT_FLOAT_EQ(red.Health, 100.0f - c.damage);
+    }
+}
+
+TEST_F(NinjaTest, APartReactsOnlyHalfASecondAfterItsLastReaction) {
+    Start();
+    NinjaScript& red = Fighter(0);
+    NinjaPart& head = Part(red, 1);
+    Ready(head);
+    head.Touched("Finish3", "PlayerBlue");
+    head.Touched("Finish3", "PlayerBlue");
+    EXPECT_FLOAT_EQ(red.Health, 95.0f) << "the second touch came too soon";
+    head.DamageTimer = 0.49f;
+    head.Touched("Finish3", "PlayerBlue");
+    EXPECT_FLOAT_EQ(red.Health, 95.0f);
+    EXPECT_FLOAT_EQ(head.DamageTimer, 0.49f) << "an ignored touch leaves the timer running";
+    head.DamageTimer = 0.5f;
+    head.Touched("Finish3", "PlayerBlue");
+    EXPECT_FLOAT_EQ(red.Health, 90.0f) << "exactly 0.5 s counts";
+    // A kick on the torso does nothing but restarts its timer.
+    NinjaPart& torso = Part(red, 0);
+    Ready(torso);
+    torso.Touched("Finish2", "PlayerBlue");
+    EXPECT_EQ(torso.DamageTimer, 0.0f);
+    EXPECT_FLOAT_EQ(red.Health, 90.0f);
+}
+
+TEST_F(NinjaTest, AFighterAtNoughtExplodesOnceHoweverManyPartsAreHit) {
+    Start();
+    NinjaScript& blue = Fighter(1);
+    blue.Health = 5.0f;
+    for (int part = 0; part < 4; ++part) {
+        Ready(Part(blue, part));
+        Part(blue, part).Touched("Finish3", "PlayerRed");
+    }
+    EXPECT_TRUE(blue.IsOut());
+    Harness().Step(2);
+    ASSERT_EQ(Controller().Names.size(), 1u);
+    EXPECT_EQ(Controller().Names[0], "PlayerBlue");
+    EXPECT_EQ(engine::GameObject::Find("PlayerBlue"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("NinjaExplosion"), nullptr);
+}
+
+TEST_F(NinjaTest, AHealthPackHealsFifteenOnceWithoutACapAndAShurikenPackThrowsStars) {
+    Start();
+    NinjaScript& red = Fighter(0);
+    const glm::vec3 at = Part(red, 0).GetTransform().Position();
+    engine::Instantiate(NinjaHealthTemplate(), at, glm::quat(1, 0, 0, 0));
+    Harness().Step(3);
+    EXPECT_FLOAT_EQ(red.Health, 115.0f) << "several parts touched it in one step; it heals once";
+    EXPECT_EQ(engine::GameObject::Find("NinjaHealth"), nullptr);
+
+    engine::Instantiate(ShurikenItemTemplate(), at, glm::quat(1, 0, 0, 0));
+    Harness().Step(3);
+    int stars = 0;
+    for (engine::GameObject* star : engine::GameObject::FindGameObjectsWithTag("Hazard")) {
+        EXPECT_EQ(star->Name(), "PlayerRed");
+        ++stars;
+    }
+    EXPECT_EQ(stars, 6);
+    EXPECT_FLOAT_EQ(red.Health, 115.0f) << "its own stars pass through it";
+}
+
+TEST_F(NinjaTest, AchievementsTwentyTwoAndThirtyFiveCountARedWinAlone) {
+    struct Case {
+        const char* what;
+        float health;
+        int count;
+        int unlocked35;
+    };
+    for (const Case& c : {Case{"unhurt", 100.0f, 4, 1}, Case{"healed past full", 115.0f, 4, 0}}) {
+        SCOPED_TRACE(c.what);
+        Start("Ninja", 1, 0, {{"NinjaAchieveCount", 3}});
+        Fighter(0).Health = c.health;
+        for (int seat = 1; seat < 4; ++seat) {
+            Fighter(seat).AddDamage(200.0f);
+        }
+        ASSERT_TRUE(PlayToOutcome(1.0f));
+        EXPECT_EQ(engine::Settings::GetInt("NinjaAchieveCount"), c.count);
+        EXPECT_EQ(engine::Settings::GetInt("Achive35"), c.unlocked35);
+    }
+}
+
+TEST_F(NinjaTest, ShipsAndTheirBoltsGoOnceTheyLeaveTheView) {
+    Start("Ninja2");
+    engine::GameObject* ship =
+        engine::Instantiate(SpaceShipTemplate(), {-11.0f, 3.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    const engine::ObjectRef shipRef = ship;
+    Harness().StepSeconds(4.0f);
+    EXPECT_FALSE(shipRef.IsValid()) << "24 units at 8-13 a second: it has crossed";
+    Harness().StepSeconds(1.0f);
+    EXPECT_EQ(engine::GameObject::Find("LaserBolt"), nullptr);
+}
+
+}  // namespace
+}  // namespace minigames
