@@ -8,6 +8,7 @@
 #include "minigames/arena/soccer/SoccerGame.h"
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
+#include "minigames/shooting/western/WestGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
 #include "minigames/vehicle/dynamite/DynamiteGame.h"
@@ -21,7 +22,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(),
+        &minigames::TankDeathmatchGame(), &minigames::WestGame(),
     };
     return games;
 }
