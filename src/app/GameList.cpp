@@ -8,6 +8,7 @@
 #include "minigames/arena/soccer/SoccerGame.h"
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
+#include "minigames/shooting/plane/PlaneGame.h"
 #include "minigames/shooting/western/WestGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
@@ -22,7 +23,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(), &minigames::WestGame(),
+        &minigames::TankDeathmatchGame(), &minigames::WestGame(),       &minigames::PlaneGame(),
     };
     return games;
 }
