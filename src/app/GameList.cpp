@@ -9,6 +9,7 @@
 #include "minigames/arena/sumo/SumoGame.h"
 #include "minigames/arena/ufo/UfoGame.h"
 #include "minigames/shooting/plane/PlaneGame.h"
+#include "minigames/shooting/sea/SeaGame.h"
 #include "minigames/shooting/western/WestGame.h"
 #include "minigames/vehicle/desert/DesertGame.h"
 #include "minigames/vehicle/desert/SnowGame.h"
@@ -19,11 +20,14 @@ namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),        &minigames::HammerGame(),     &minigames::SnowBallGame(),
-        &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
-        &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
-        &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(), &minigames::WestGame(),       &minigames::PlaneGame(),
+        &minigames::KnightsGame(),        &minigames::HammerGame(),
+        &minigames::SnowBallGame(),       &minigames::SumoGame(),
+        &minigames::MagnetGame(),         &minigames::UfoGame(),
+        &minigames::SoccerGame(),         &minigames::BasketballGame(),
+        &minigames::DesertGame(),         &minigames::DynamiteGame(),
+        &minigames::SnowGame(),           &minigames::TankBattleGame(),
+        &minigames::TankDeathmatchGame(), &minigames::WestGame(),
+        &minigames::PlaneGame(),          &minigames::SeaGame(),
     };
     return games;
 }

@@ -141,6 +141,9 @@ GameObject* MakeGunslinger(int seat, bool bot, WestGameController& controller, f
     player->Speed = kWest.walkSpeed[seat];
     player->IsAIPlayer = bot;
     player->SightLayers = ~(1u << kWestBulletLayer);
+    // A bot's straight look also takes the rocks, cacti and border as worth a shot: it fires
+    // now and then even with nobody in line, and every shot turns it round.
+    player->ColliderTeag = "Finish";
     player->ShootSource = guns;
     player->Shoot1 = engine::AudioClips::Get("shot");
     player->Shoot2 = engine::AudioClips::Get("shot");

@@ -16,8 +16,8 @@ struct WestTuning {
     // Bots: the first look after 1.5-2.5 s, later looks every botWaitMin-botWaitMax seconds.
     float firstLookMin = 1.5f;
     float firstLookMax = 2.5f;
-    float botWaitMin = 0.1f;
-    float botWaitMax = 0.4f;
+    float botWaitMin = 0.3f;
+    float botWaitMax = 0.8f;
     float sideRayDegrees = 10.0f;  // the two slanted sight rays
     float figureRadius = 0.52f;
     float pistolSpread = 3.0f;  // degrees each pistol points outward

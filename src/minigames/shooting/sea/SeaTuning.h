@@ -1,0 +1,30 @@
+#pragma once
+
+namespace minigames {
+
+// Every number that tunes the two sea battles, in one place.
+struct SeaTuning {
+    float roundLength = 60.0f;
+    // Sling cannons.
+    float aimEase = 10.0f;  // how fast a person's cannon follows the stick
+    float botAimEase = 4.1f;
+    float reloadAfter = 2.0f;
+    float botDrawFrom = 5.5f;  // a bot draws when its ray meets something 5.5-7.5 away
+    float botDrawTo = 7.5f;    // and fires once it is within 5.5
+    float botSight = 9.0f;     // how far a bot cannon sees ships
+    // Cannonballs.
+    float ballImpulse = 14.0f;
+    float ballDrag = 1.2f;  // it slows down and falls short at 3.5
+    float ballFallsShortAt = 3.5f;
+    float ballLifetime = 3.5f;
+    // Target ships.
+    float shipSpeed = 2.6f;
+    float firstShipAfter = 1.0f;
+    float shipWaitMin = 0.6f, shipWaitMax = 1.5f;  // each gap is two such waits
+    // Achievement 13: a person alone collects this many points over rounds.
+    int achievementPoints = 150;
+};
+
+inline constexpr SeaTuning kSea{};
+
+}  // namespace minigames
