@@ -52,6 +52,10 @@ void BigPlaneScript::Update() {
         return;
     }
     GetTransform().SetLocalPosition(GetTransform().LocalPosition() - GetTransform().Right() * Speed * dt);
+    // Past the left edge it is out of reach for good: back to its pool.
+    if (GetTransform().Position().x < -kPlane.outOfSightX) {
+        GetGameObject().SetActive(false);
+    }
 }
 
 void BigPlaneScript::ComeDown() {

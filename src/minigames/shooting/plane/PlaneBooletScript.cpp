@@ -1,10 +1,13 @@
 #include "minigames/shooting/plane/PlaneBooletScript.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "minigames/shooting/plane/BigPlaneScript.h"
 #include "minigames/shooting/plane/PlaneGameController.h"
+#include "minigames/shooting/plane/PlaneTuning.h"
 
 namespace minigames {
 
@@ -16,6 +19,11 @@ void PlaneBooletScript::Start() {
 
 void PlaneBooletScript::Update() {
     GetTransform().Translate(GetTransform().Right() * ForcePower * engine::Time::DeltaTime());
+    // Out of sight it can meet nothing any more: it waits in its pool instead of flying on.
+    const glm::vec3 at = GetTransform().Position();
+    if (std::abs(at.x) > kPlane.outOfSightX || std::abs(at.y) > kPlane.outOfSightY) {
+        GetGameObject().SetActive(false);
+    }
 }
 
 void PlaneBooletScript::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -13,6 +13,9 @@ struct PlaneTuning {
     float pitchPerSpeed = 0.12f;  // the engine rises this much per unit a second of speed
     float highestPitch = 1.5f;
     float pitchEase = 2.0f;  // how fast the engine's pitch follows, per second
+    // Bullets and target planes beyond these go back to their pools.
+    float outOfSightX = 12.0f;
+    float outOfSightY = 7.0f;
     // Target planes.
     float health = 100.0f;
     float damagePerHit = 10.0f;

@@ -207,10 +207,15 @@ TEST_F(WestTest, ALookThatMeetsNothingOnlyDrawsTheNextWait) {
     for (int seat : {0, 1, 3}) {
         StandAt(Figure(seat), 100.0f + 40.0f * static_cast<float>(seat + 1));
     }
+    bot.ColliderTeag.clear();  // the scene's bots also take the scenery as worth a shot
     bot.WaitTimer = 5.0f;
     bot.Look();
     EXPECT_EQ(bot.BulletCount, 5);
     EXPECT_EQ(bot.WaitTimer, 5.0f);
+    // With the scenery counting, the straight ray meets the border: a shot or a coin that says wait.
+    bot.ColliderTeag = "Finish";
+    bot.Look();
+    EXPECT_TRUE(bot.BulletCount == 4 || bot.WaitTimer == 0.0f);
 }
 
 struct PlacesCase {
