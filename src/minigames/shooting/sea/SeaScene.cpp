@@ -22,8 +22,8 @@ constexpr float kHalfHeight = 4.1f;
 
 // The ships' path across the bay, from off the left edge to off the right; node to node is
 // longer than the follower's turning radius.
-constexpr glm::vec2 kPathNodes[] = {{-3.0f, -0.4f}, {5.0f, 2.2f}, {13.0f, 0.6f}, {21.0f, 1.4f}};
-constexpr glm::vec2 kShipsEnter{-11.0f, 1.6f};
+constexpr glm::vec2 kPathNodes[] = {{-3.0f, 0.9f}, {5.0f, 2.4f}, {13.0f, 1.2f}, {21.0f, 1.8f}};
+constexpr glm::vec2 kShipsEnter{-11.0f, 1.8f};
 constexpr float kFinishX = 11.5f;
 
 void BuildBay() {

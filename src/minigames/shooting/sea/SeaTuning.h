@@ -18,7 +18,7 @@ struct SeaTuning {
     float ballFallsShortAt = 3.5f;
     float ballLifetime = 3.5f;
     // Target ships.
-    float shipSpeed = 2.6f;
+    float shipSpeed = 2.2f;
     float firstShipAfter = 1.0f;
     float shipWaitMin = 0.6f, shipWaitMax = 1.5f;  // each gap is two such waits
     // The survivor bay: seat ships.
