@@ -11,7 +11,10 @@
 #include "minigames/shooting/bomber/BomberGame.h"
 #include "minigames/shooting/ninja/NinjaGame.h"
 #include "minigames/shooting/paint/PaintGame.h"
+#include "minigames/shooting/plane/PlaneGame.h"
 #include "minigames/shooting/rocket/RocketGame.h"
+#include "minigames/shooting/sea/SeaGame.h"
+#include "minigames/shooting/western/WestGame.h"
 #include "minigames/shooting/zombie/ZombieGame.h"
 #include "minigames/vehicle/boat/BoatGame.h"
 #include "minigames/vehicle/bumper/BumperGame.h"
@@ -26,14 +29,31 @@ namespace app {
 
 const std::vector<const minigames::MiniGame*>& BuiltGames() {
     static const std::vector<const minigames::MiniGame*> games{
-        &minigames::KnightsGame(),        &minigames::HammerGame(),     &minigames::SnowBallGame(),
-        &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
-        &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
-        &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(), &minigames::PaintGame(),      &minigames::BomberGame(),
-        &minigames::ZombieGame(),         &minigames::RaceGame(),       &minigames::BoatGame(),
-        &minigames::BumperGame(),         &minigames::RunnerGame(),     &minigames::RocketGame(),
+        &minigames::KnightsGame(),
+        &minigames::HammerGame(),
+        &minigames::SnowBallGame(),
+        &minigames::SumoGame(),
+        &minigames::MagnetGame(),
+        &minigames::UfoGame(),
+        &minigames::SoccerGame(),
+        &minigames::BasketballGame(),
+        &minigames::DesertGame(),
+        &minigames::DynamiteGame(),
+        &minigames::SnowGame(),
+        &minigames::TankBattleGame(),
+        &minigames::TankDeathmatchGame(),
+        &minigames::PaintGame(),
+        &minigames::BomberGame(),
+        &minigames::ZombieGame(),
+        &minigames::RaceGame(),
+        &minigames::BoatGame(),
+        &minigames::BumperGame(),
+        &minigames::RunnerGame(),
+        &minigames::RocketGame(),
         &minigames::NinjaGame(),
+        &minigames::WestGame(),
+        &minigames::PlaneGame(),
+        &minigames::SeaGame(),
     };
     return games;
 }

@@ -6,6 +6,15 @@
 
 namespace shell {
 
+namespace {
+
+// A figure destroyed earlier in this frame is out already: it must never be ranked as the winner.
+bool IsGone(const engine::ObjectRef& figure) {
+    return !figure.IsValid() || figure->IsDestroying();
+}
+
+}  // namespace
+
 void LastSurvivorRound::OnRoundSetUp() {
     Players = ActivePlayers;
     ListNumber = static_cast<int>(Players.size());
@@ -22,7 +31,7 @@ void LastSurvivorRound::Update() {
         return;
     }
     OnRoundUpdate();
-    std::erase_if(Players, [](const engine::ObjectRef& figure) { return !figure.IsValid(); });
+    std::erase_if(Players, IsGone);
     ListNumber = static_cast<int>(Players.size());
     if (ListNumber <= 1 && !IsGameOver) {
         IGameOver();
@@ -60,7 +69,7 @@ void LastSurvivorRound::EndGameRound() {
     if (Source.IsValid() && ButtonSound) {
         Source->PlayOneShot(ButtonSound);
     }
-    std::erase_if(Players, [](const engine::ObjectRef& figure) { return !figure.IsValid(); });
+    std::erase_if(Players, IsGone);
     const int count = static_cast<int>(Players.size());
     for (int i = 0; i < count; ++i) {
         const int j = engine::Random::Range(i, count);

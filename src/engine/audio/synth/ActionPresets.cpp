@@ -178,6 +178,22 @@ std::vector<SoundRecipe> HitsAndBlasts() {
                                   .env = Held(0.002f, 0.1f, 0.5f, 0.05f),
                                   .filter = Filter::LowPass,
                                   .cutoff = 3000.0f}}});
+    // A bullet glancing off rock: a sharp crack and a thin whine that drops away.
+    recipes.push_back({.name = "ricochet",
+                       .loudness = 0.14f,
+                       .tones = {{.wave = Wave::Noise,
+                                  .gate = 0.005f,
+                                  .hz = 0.0f,
+                                  .level = 0.6f,
+                                  .env = Pluck(0.03f, 0.01f),
+                                  .filter = Filter::HighPass,
+                                  .cutoff = 2500.0f},
+                                 {.wave = Wave::Triangle,
+                                  .gate = 0.22f,
+                                  .hz = 2600.0f,
+                                  .endHz = 1500.0f,
+                                  .level = 0.45f,
+                                  .env = Held(0.004f, 0.2f, 0.4f, 0.08f)}}});
     return recipes;
 }
 
