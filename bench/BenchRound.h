@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
+#include "shell/seats/Seats.h"
 
 // The round controller on the scene's main camera, or none.
 inline shell::RoundController* FindRound() {
@@ -54,10 +56,15 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
             eachFrame();
         }
     }
-    // Four people leave no seat to bots: idle, nobody ever drops out of a survivor round, so it is
-    // ended the way its ending button would.
-    if (players == 4 && shell::RunReport::Outcome().is_null()) {
-        if (survivor != nullptr) {
+    // Four people leave no seat to bots, and bots may all be out before the people: with only idle
+    // people left nobody ever drops out of a survivor round, so it is ended the way its ending
+    // button would.
+    if (survivor != nullptr && shell::RunReport::Outcome().is_null()) {
+        const bool peopleOnly = std::all_of(
+            survivor->Players.begin(), survivor->Players.end(), [players](const engine::ObjectRef& figure) {
+                return !figure.IsValid() || shell::SeatOfFigureName(figure->Name()) < players;
+            });
+        if (peopleOnly) {
             survivor->EndGameRound();
             engine.RunFrame(1.0f / 60.0f);
             if (eachFrame) {

@@ -1,6 +1,8 @@
 // Soak run: 100 bot rounds of every built mini-game scene, with different seeds and one to four
 // (idle) people. Fails (exit 1) when a round never reaches its outcome, a figure leaves the arena,
 // or the bots score in fewer than half of a scene's rounds; a crash fails it anyway.
+// Usage: soak_rounds [ROUNDS [SCENE-PREFIX]]: the prefix plays only the scenes whose names start
+// with it ("Tank", "TankFlag").
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,9 +32,13 @@ bool BotsScored() {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
+    const std::string only = argc > 2 ? argv[2] : "";
     bool failed = false;
     for (const minigames::MiniGame* game : app::BuiltGames()) {
         for (const minigames::MiniGame::Scene& scene : game->scenes) {
+            if (!scene.name.starts_with(only)) {
+                continue;
+            }
             int unfinished = 0;
             int strays = 0;
             int scored = 0;
@@ -54,7 +60,11 @@ int main(int argc, char** argv) {
                         scored += BotsScored() ? 1 : 0;
                     }
                 });
-                unfinished += reported ? 0 : 1;
+                if (!reported) {
+                    ++unfinished;
+                    std::printf("%s round %d (%d people, seed %d) never ended\n", scene.name.c_str(), round,
+                                players, 1000 + round);
+                }
                 strays += lost ? 1 : 0;
             }
             const bool ok = unfinished == 0 && strays == 0 && scored * 2 >= rounds;
