@@ -9,6 +9,7 @@
 
 #include "BenchRound.h"
 #include "app/GameList.h"
+#include "shell/round/ClockedRound.h"
 #include "shell/round/TimedScoreRound.h"
 
 namespace {
@@ -42,11 +43,23 @@ int main(int argc, char** argv) {
             int unfinished = 0;
             int strays = 0;
             int scored = 0;
+            int leftToPeople = 0;
             for (int round = 0; round < rounds; ++round) {
                 const int players = 1 + round % 4;
                 bool lost = false;
                 bool reported = false;
+                bool onlyPeopleEndIt = false;
+                bool first = true;
                 PlayRound(scene.name, players, static_cast<uint64_t>(1000 + round), game->longestRound, [&] {
+                    if (first) {
+                        // Four idle people in a round with neither clock nor ending button
+                        // (capture the flag) leave it to the people, who never act.
+                        first = false;
+                        shell::RoundController* controller = FindRound();
+                        onlyPeopleEndIt = players == shell::kSeats &&
+                                          dynamic_cast<shell::ClockedRound*>(controller) == nullptr &&
+                                          dynamic_cast<shell::LastSurvivorRound*>(controller) == nullptr;
+                    }
                     for (engine::GameObject* figure : engine::GameObject::FindGameObjectsWithTag("Player")) {
                         const glm::vec3 at = figure->GetTransform().Position();
                         if (!game->arena.Contains(at.x, at.y) && !lost) {
@@ -60,7 +73,9 @@ int main(int argc, char** argv) {
                         scored += BotsScored() ? 1 : 0;
                     }
                 });
-                if (!reported) {
+                if (!reported && onlyPeopleEndIt) {
+                    ++leftToPeople;
+                } else if (!reported) {
                     ++unfinished;
                     std::printf("%s round %d (%d people, seed %d) never ended\n", scene.name.c_str(), round,
                                 players, 1000 + round);
@@ -68,8 +83,12 @@ int main(int argc, char** argv) {
                 strays += lost ? 1 : 0;
             }
             const bool ok = unfinished == 0 && strays == 0 && scored * 2 >= rounds;
-            std::printf("%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d  %s\n",
-                        scene.name.c_str(), rounds, unfinished, strays, scored, ok ? "ok" : "FAILED");
+            std::printf("%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d",
+                        scene.name.c_str(), rounds, unfinished, strays, scored);
+            if (leftToPeople > 0) {
+                std::printf(", %d left to idle people", leftToPeople);
+            }
+            std::printf("  %s\n", ok ? "ok" : "FAILED");
             failed = failed || !ok;
         }
     }

@@ -21,7 +21,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::SumoGame(),           &minigames::MagnetGame(),     &minigames::UfoGame(),
         &minigames::SoccerGame(),         &minigames::BasketballGame(), &minigames::DesertGame(),
         &minigames::DynamiteGame(),       &minigames::SnowGame(),       &minigames::TankBattleGame(),
-        &minigames::TankDeathmatchGame(),
+        &minigames::TankDeathmatchGame(), &minigames::TankFlagGame(),
     };
     return games;
 }

@@ -41,9 +41,13 @@ void ShakeCamera() {
 
 }  // namespace
 
-void TankPlayer::Awake() {
+int TankPlayer::TeamOfSeat(int seat) {
     // Team 1 is Red with Yellow, team 2 Blue with Green.
-    TeamID = (Seat == 0 || Seat == 3) ? 1 : 2;
+    return (seat == 0 || seat == 3) ? 1 : 2;
+}
+
+void TankPlayer::Awake() {
+    TeamID = TeamOfSeat(Seat);
 }
 
 void TankPlayer::Start() {
@@ -443,44 +447,39 @@ void TankPlayer::PilotControl(float dt) {
         IsRotation = true;
         return;
     }
-    const float seenAt =
-        seen != nullptr
-            ? glm::length(glm::vec2(seen->GetTransform().Position()) - glm::vec2(GetTransform().Position()))
-            : 0.0f;
+    const glm::vec2 at = glm::vec2(GetTransform().Position());
+    // Where the tank is heading.
+    glm::vec2 goal = where(OwnBase);
+    const TankPlayer* carrier = OwnFlag->ActiveSelf() ? nullptr : FlagCarrier();
     if (IsHaveFlag) {
-        // Home with the flag; only a tank right in the way is worth a shell.
-        if (seen != nullptr && seenAt < kTanks.botCarrierFights && pilot_.Attack(*this, *seen, dt)) {
-            return;
-        }
-        pilot_.Steer(*this, where(OwnBase), dt);
-        return;
-    }
-    if (seen != nullptr && (seen->IsHaveFlag || seenAt < kTanks.botFightRange) &&
-        pilot_.Attack(*this, *seen, dt)) {
-        return;
-    }
-    if (!OwnFlag->ActiveSelf()) {
+        goal = where(OwnBase);
+    } else if (carrier != nullptr) {
         // Our flag is on its way to their base: after the carrier.
-        const TankPlayer* carrier = nullptr;
-        for (const engine::ObjectRef& figure : dynamic_cast<shell::RoundController&>(*Round).Player) {
-            if (const auto* other = figure.IsValid() ? figure->GetComponent<TankPlayer>() : nullptr;
-                other != nullptr && other->TeamID != TeamID && other->IsHaveFlag) {
-                carrier = other;
-            }
-        }
-        if (carrier != nullptr) {
-            pilot_.Steer(*this, glm::vec2(carrier->GetTransform().Position()), dt);
+        goal = glm::vec2(carrier->GetTransform().Position());
+    } else if (Defends()) {
+        goal = where(OwnFlag);
+    } else if (EnemyFlag->ActiveSelf()) {
+        goal = where(EnemyFlag);
+    }  // else a team-mate has it: hold our base
+    // Any enemy in sight is fought first: it would shoot us on the way. The carrier only turns on
+    // one close behind it or in its way home.
+    if (seen != nullptr) {
+        const float seenAt = glm::length(glm::vec2(seen->GetTransform().Position()) - at);
+        if ((!IsHaveFlag || seenAt < kTanks.botCarrierFights) && pilot_.Attack(*this, *seen, dt)) {
             return;
         }
     }
-    if (Defends()) {
-        pilot_.Steer(*this, where(OwnFlag), dt);
-    } else if (EnemyFlag->ActiveSelf()) {
-        pilot_.Steer(*this, where(EnemyFlag), dt);
-    } else {
-        // A team-mate has it: hold our base.
-        pilot_.Steer(*this, where(OwnBase), dt);
+    pilot_.Steer(*this, goal, dt);
+}
+
+const TankPlayer* TankPlayer::FlagCarrier() const {
+    for (const engine::ObjectRef& figure : dynamic_cast<const shell::RoundController&>(*Round).Player) {
+        if (const auto* other = figure.IsValid() ? figure->GetComponent<TankPlayer>() : nullptr;
+            other != nullptr && other->TeamID != TeamID && other->IsHaveFlag) {
+            return other;
+        }
     }
+    return nullptr;
 }
 
 bool TankPlayer::Defends() const {

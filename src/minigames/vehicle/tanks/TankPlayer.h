@@ -82,6 +82,8 @@ public:
     bool IsStand = false;
     uint32_t layerMask = 0;
 
+    static int TeamOfSeat(int seat);
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -106,6 +108,8 @@ private:
     // Driving at a goal on the grid: capture the flag, and a quiet last-standing round.
     void PilotControl(float dt);
     bool Defends() const;
+    // The enemy tank carrying our flag, or none.
+    const TankPlayer* FlagCarrier() const;
     void Drive();
     void SetScale(float scale);
     void PlayShieldClip(const char* clip);

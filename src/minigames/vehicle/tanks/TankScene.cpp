@@ -322,7 +322,8 @@ void BuildTankFlag(const std::string& scene) {
     PlaceTanks(controller, map, TankMode::Flag);
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         auto* tank = controller.Player[static_cast<size_t>(seat)]->GetComponent<TankPlayer>();
-        const size_t own = static_cast<size_t>(tank->TeamID - 1);
+        // The tank's own team is set when it wakes, after the build: take it from the seat.
+        const size_t own = static_cast<size_t>(TankPlayer::TeamOfSeat(seat) - 1);
         tank->EnemyFlag = controller.Flag[1 - own];
         tank->OwnBase = bases[own];
         tank->OwnFlag = controller.Flag[own];

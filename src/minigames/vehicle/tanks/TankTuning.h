@@ -31,8 +31,7 @@ struct TankTuning {
     float botHuntAfter = 20.0f;     // last standing: this long without a tank destroyed, bots hunt
     float botSightRange = 6.5f;     // a tank further off is driven at, not taken aim at
     float botSightWidth = 0.16f;    // the half width of the line of fire that must be clear
-    float botFightRange = 5.0f;     // capture the flag: an enemy this near is fought first
-    float botCarrierFights = 2.5f;  // ... and by the flag's carrier only this near
+    float botCarrierFights = 4.0f;  // capture the flag: the carrier turns on an enemy this near
     float botAimSlack = 1.2f;       // degrees off the target at which it always fires
     float botAimMiss = 0.2f;        // ... or this far to the side of the target's middle
     float botHeadingSlack = 8.0f;   // degrees off the way at which it drives
