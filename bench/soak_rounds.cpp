@@ -2,6 +2,8 @@
 // (idle) people. Fails (exit 1) when a round never reaches its outcome, a figure leaves the arena,
 // the bots score in fewer than half of a scene's rounds, or a round's objects pile up past a bound
 // (shots, ships and effects that are never removed); a crash fails it anyway.
+// Usage: soak_rounds [ROUNDS [SCENE-PREFIX ...]]: the prefixes play only the scenes whose names
+// start with one of them ("Tank", "TankFlag", "PaintGame").
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "BenchRound.h"
 #include "app/GameList.h"
+#include "shell/round/ClockedRound.h"
 #include "shell/round/TimedScoreRound.h"
 
 namespace {
@@ -34,25 +37,38 @@ bool BotsScored() {
 
 }  // namespace
 
-// soak_rounds [rounds] [scene ...]: 100 rounds of every built scene, or of the scenes named.
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
     const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     bool failed = false;
     for (const minigames::MiniGame* game : app::BuiltGames()) {
         for (const minigames::MiniGame::Scene& scene : game->scenes) {
-            if (!only.empty() && std::find(only.begin(), only.end(), scene.name) == only.end()) {
+            if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& prefix) {
+                    return scene.name.starts_with(prefix);
+                })) {
                 continue;
             }
             int unfinished = 0;
             int strays = 0;
             int scored = 0;
+            int leftToPeople = 0;
             size_t peak = 0;
             for (int round = 0; round < rounds; ++round) {
                 const int players = 1 + round % 4;
                 bool lost = false;
                 bool reported = false;
+                bool onlyPeopleEndIt = false;
+                bool first = true;
                 PlayRound(scene.name, players, static_cast<uint64_t>(1000 + round), game->longestRound, [&] {
+                    if (first) {
+                        // Four idle people in a round with neither clock nor ending button
+                        // (capture the flag) leave it to the people, who never act.
+                        first = false;
+                        shell::RoundController* controller = FindRound();
+                        onlyPeopleEndIt = players == shell::kSeats &&
+                                          dynamic_cast<shell::ClockedRound*>(controller) == nullptr &&
+                                          dynamic_cast<shell::LastSurvivorRound*>(controller) == nullptr;
+                    }
                     for (engine::GameObject* figure : engine::GameObject::FindGameObjectsWithTag("Player")) {
                         const glm::vec3 at = figure->GetTransform().Position();
                         if (!game->arena.Contains(at.x, at.y) && !lost) {
@@ -67,14 +83,23 @@ int main(int argc, char** argv) {
                         scored += BotsScored() ? 1 : 0;
                     }
                 });
-                unfinished += reported ? 0 : 1;
+                if (!reported && onlyPeopleEndIt) {
+                    ++leftToPeople;
+                } else if (!reported) {
+                    ++unfinished;
+                    std::printf("%s round %d (%d people, seed %d) never ended\n", scene.name.c_str(), round,
+                                players, 1000 + round);
+                }
                 strays += lost ? 1 : 0;
             }
             const bool ok = unfinished == 0 && strays == 0 && scored * 2 >= rounds && peak <= kObjectBound;
             std::printf(
-                "%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d, at most %zu objects  "
-                "%s\n",
-                scene.name.c_str(), rounds, unfinished, strays, scored, peak, ok ? "ok" : "FAILED");
+                "%-16s %d rounds: %d never ended, %d lost a figure, bots scored in %d, at most %zu objects",
+                scene.name.c_str(), rounds, unfinished, strays, scored, peak);
+            if (leftToPeople > 0) {
+                std::printf(", %d left to idle people", leftToPeople);
+            }
+            std::printf("  %s\n", ok ? "ok" : "FAILED");
             failed = failed || !ok;
         }
     }

@@ -54,6 +54,7 @@ const std::vector<const minigames::MiniGame*>& BuiltGames() {
         &minigames::WestGame(),
         &minigames::PlaneGame(),
         &minigames::SeaGame(),
+        &minigames::TankFlagGame(),
     };
     return games;
 }

@@ -100,7 +100,8 @@ void FlagGameController::GameOver() {
         }
     }
     ApplyResult(result, "flag");
-    shell::RunReport::AddToOutcome("captures", std::array<int, 2>{RedScore, BlueScore});
+    // The two sides' captures, as a team round reports its goals.
+    shell::RunReport::AddToOutcome("scores", std::array<int, 2>{RedScore, BlueScore});
     SetAllMoving(ActivePlayers, false);
     EndSequence();
 }

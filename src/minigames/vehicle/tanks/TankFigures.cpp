@@ -33,8 +33,6 @@ using engine::AnimationClip;
 using engine::GameObject;
 using engine::Interpolation;
 
-constexpr int kBoxLayer = 14;
-
 GameObject* Sprite(GameObject* parent, const char* name, const std::string& sprite, int order,
                    engine::Color colour = engine::Color::White()) {
     GameObject* object = GameObject::Create(name, parent);
@@ -198,7 +196,7 @@ engine::Template BoxTemplate() {
     return {"Box", [] {
                 GameObject* box = Sprite(nullptr, "Box", "TankBox", 9);
                 box->SetTag("Box");
-                box->SetLayer(kBoxLayer);
+                box->SetLayer(kTankPickupLayer);
                 box->AddComponent<engine::Rigidbody2D>(
                     engine::Rigidbody2DDef{.type = engine::BodyType::Kinematic, .gravityScale = 0.0f});
                 box->AddComponent<engine::BoxCollider2D>(

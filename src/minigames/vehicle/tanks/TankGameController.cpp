@@ -29,7 +29,12 @@ void TankGameController::SetBotFlag(engine::GameObject& figure, bool bot) {
     }
 }
 
+bool TankGameController::BotsHunt() const {
+    return QuietTimer >= kTanks.botHuntAfter;
+}
+
 void TankGameController::OnRoundUpdate() {
+    QuietTimer += engine::Time::DeltaTime();
     BonusTimer += engine::Time::DeltaTime();
     if (BonusTimer < RandomTimer) {
         return;
@@ -55,6 +60,7 @@ void TankGameController::TankDestroyed(TankPlayer& tank) {
     if (engine::Settings::GetInt(shell::AchievUnlock::Key(21)) == 0 && tank.OtherName == "PlayerRed") {
         TankAchieveUpdate();
     }
+    QuietTimer = 0.0f;
     AddName(tank.Name());
     engine::Destroy(&tank.GetGameObject());
 }

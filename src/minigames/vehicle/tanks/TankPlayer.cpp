@@ -1,5 +1,6 @@
 #include "minigames/vehicle/tanks/TankPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -16,6 +17,7 @@
 #include "minigames/vehicle/tanks/TankTuning.h"
 #include "shell/camera/CameraShake.h"
 #include "shell/effects/PlayerParticlesEffect.h"
+#include "shell/round/RoundController.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/seats/Seats.h"
 
@@ -29,9 +31,6 @@ void PlayOn(const engine::Ref<engine::AudioSource>& source, const engine::AudioC
     }
 }
 
-// Within about 15 degrees of the goal.
-constexpr float kFacingGoal = 0.966f;
-
 void ShakeCamera() {
     if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) {
         if (auto* shake = camera->GetComponent<shell::CameraShake>()) {
@@ -42,9 +41,13 @@ void ShakeCamera() {
 
 }  // namespace
 
-void TankPlayer::Awake() {
+int TankPlayer::TeamOfSeat(int seat) {
     // Team 1 is Red with Yellow, team 2 Blue with Green.
-    TeamID = (Seat == 0 || Seat == 3) ? 1 : 2;
+    return (seat == 0 || seat == 3) ? 1 : 2;
+}
+
+void TankPlayer::Awake() {
+    TeamID = TeamOfSeat(Seat);
 }
 
 void TankPlayer::Start() {
@@ -52,8 +55,9 @@ void TankPlayer::Start() {
         engine::SetActive(MyLght, true);
     }
     if (IsAiPlayer) {
-        // The rays look through zones and, in the flag mode, past team-mates; never at itself.
-        uint32_t skipped = 1u << kTankZoneLayer;
+        // The rays look through zones and pick-ups and, in the flag mode, past team-mates; never at
+        // itself.
+        uint32_t skipped = (1u << kTankZoneLayer) | (1u << kTankPickupLayer);
         if (IsFlagGame) {
             const int mate = TeamID == 1 ? (Seat == 0 ? 3 : 0) : (Seat == 1 ? 2 : 1);
             skipped |= (1u << kTankLayers[Seat]) | (1u << kTankLayers[mate]);
@@ -358,6 +362,14 @@ void TankPlayer::BotControl(float dt) {
         IsRotation = true;
         return;
     }
+    if (TankBotPilot::Dodge(*this)) {
+        return;
+    }
+    const auto* round = dynamic_cast<TankRound*>(Round.Get());
+    if (IsFlagGame || (round != nullptr && round->BotsHunt())) {
+        PilotControl(dt);
+        return;
+    }
     const glm::vec2 from = glm::vec2(GetTransform().Position());
     const glm::vec2 ahead = glm::vec2(GetTransform().Right());
     const glm::vec2 flank = glm::vec2(GetTransform().Up());
@@ -371,6 +383,18 @@ void TankPlayer::BotControl(float dt) {
     }
     const engine::RaycastHit2D front =
         engine::Physics2D::Raycast(from, ahead, engine::Physics2D::kUnbounded, layerMask);
+    // How far the way ahead is clear for the whole width of the tank: the middle ray alone slips
+    // past a wall end or a turret that the hull runs into, and the bot would push on for ever.
+    bool seen = static_cast<bool>(front);
+    float clear = front ? front.distance : engine::Physics2D::kUnbounded;
+    for (const float side : {kTanks.botProbeSide, -kTanks.botProbeSide}) {
+        const engine::RaycastHit2D edge =
+            engine::Physics2D::Raycast(from + flank * side, ahead, engine::Physics2D::kUnbounded, layerMask);
+        if (edge) {
+            seen = true;
+            clear = std::min(clear, edge.distance);
+        }
+    }
     const auto advance = [this](float from, float to) {
         WaitTime = 0.0f;
         AiButtonClick();
@@ -383,26 +407,16 @@ void TankPlayer::BotControl(float dt) {
         // A tank seen on a flank has turned into the sights: fire at once.
         advance(0.2f, 1.5f);
         IsStand = false;
-    } else if (front && front.distance <= kTanks.botNear && !IsStand) {
+    } else if (seen && clear <= kTanks.botNear && !IsStand) {
         AImoveTime = 0.0f;
-    } else if (!IsStand &&
-               (!front || (front.distance > kTanks.botFarFrom && front.distance < kTanks.botFarTo))) {
+    } else if (!IsStand && (!seen || (clear > kTanks.botFarFrom && clear < kTanks.botFarTo))) {
         advance(0.5f, 2.0f);
     }
     if (WaitTime > 0.0f) {
         IsButtonUp = true;
         WaitTime -= dt;
-        // Turning at random alone would hardly ever bring a flag home: facing its goal, a
-        // flag-mode bot drives at once.
-        if (IsFlagGame && FacingGoal()) {
-            WaitTime = 0.0f;
-        }
     } else if (IsButtonUp) {
         advance(1.0f, 3.0f);
-    }
-    // Driving at its goal with the way clear, a flag-mode bot keeps going.
-    if (IsFlagGame && !IsRotation && FacingGoal() && !(front && front.distance <= kTanks.botNear)) {
-        AImoveTime = std::max(AImoveTime, 0.2f);
     }
     if (AImoveTime > 0.0f) {
         AImoveTime -= dt;
@@ -412,16 +426,71 @@ void TankPlayer::BotControl(float dt) {
     }
 }
 
-bool TankPlayer::FacingGoal() const {
-    const engine::ObjectRef& goal = IsHaveFlag ? OwnBase : EnemyFlag;
-    if (!goal.IsValid() || !goal->ActiveInHierarchy()) {
+void TankPlayer::PilotControl(float dt) {
+    const TankPlayer* seen = TankBotPilot::EnemyInSight(*this);
+    if (!IsFlagGame) {
+        // A quiet round: hunt the nearest tank down.
+        if (seen != nullptr && pilot_.Attack(*this, *seen, dt)) {
+            return;
+        }
+        if (const TankPlayer* target = TankBotPilot::NearestEnemy(*this)) {
+            pilot_.Steer(*this, glm::vec2(target->GetTransform().Position()), dt);
+        } else {
+            IsRotation = true;
+        }
+        return;
+    }
+    const auto where = [](const engine::ObjectRef& object) {
+        return glm::vec2(object->GetTransform().Position());
+    };
+    if (!OwnBase.IsValid() || !EnemyFlag.IsValid() || !OwnFlag.IsValid()) {
+        IsRotation = true;
+        return;
+    }
+    const glm::vec2 at = glm::vec2(GetTransform().Position());
+    // Where the tank is heading.
+    glm::vec2 goal = where(OwnBase);
+    const TankPlayer* carrier = OwnFlag->ActiveSelf() ? nullptr : FlagCarrier();
+    if (IsHaveFlag) {
+        goal = where(OwnBase);
+    } else if (carrier != nullptr) {
+        // Our flag is on its way to their base: after the carrier.
+        goal = glm::vec2(carrier->GetTransform().Position());
+    } else if (Defends()) {
+        goal = where(OwnFlag);
+    } else if (EnemyFlag->ActiveSelf()) {
+        goal = where(EnemyFlag);
+    }  // else a team-mate has it: hold our base
+    // Any enemy in sight is fought first: it would shoot us on the way. The carrier only turns on
+    // one close behind it or in its way home.
+    if (seen != nullptr) {
+        const float seenAt = glm::length(glm::vec2(seen->GetTransform().Position()) - at);
+        if ((!IsHaveFlag || seenAt < kTanks.botCarrierFights) && pilot_.Attack(*this, *seen, dt)) {
+            return;
+        }
+    }
+    pilot_.Steer(*this, goal, dt);
+}
+
+const TankPlayer* TankPlayer::FlagCarrier() const {
+    for (const engine::ObjectRef& figure : dynamic_cast<const shell::RoundController&>(*Round).Player) {
+        if (const auto* other = figure.IsValid() ? figure->GetComponent<TankPlayer>() : nullptr;
+            other != nullptr && other->TeamID != TeamID && other->IsHaveFlag) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+bool TankPlayer::Defends() const {
+    // The second tank of a side keeps its flag while the first, a bot too, goes for theirs.
+    if (Seat != 2 && Seat != 3) {
         return false;
     }
-    const glm::vec2 to = glm::vec2(goal->GetTransform().Position() - GetTransform().Position());
-    if (glm::length(to) < 0.01f) {
-        return false;
-    }
-    return glm::dot(glm::normalize(to), glm::vec2(GetTransform().Right())) > kFacingGoal;
+    const auto& players = dynamic_cast<const shell::RoundController&>(*Round).Player;
+    const engine::ObjectRef& mate = players[Seat == 2 ? 1 : 0];
+    const auto* first = mate.IsValid() ? mate->GetComponent<TankPlayer>() : nullptr;
+    return first != nullptr && first->IsAiPlayer && first->GetGameObject().ActiveInHierarchy();
 }
 
 float TankPlayer::Scale() const {

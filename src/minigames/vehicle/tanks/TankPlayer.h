@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "minigames/vehicle/tanks/TankBotPilot.h"
 
 namespace minigames {
 
@@ -18,8 +19,9 @@ class TankRound;
 // moment drives straight ahead; each click (the release) fires a shell and reverses the turn. It
 // holds five shells and reloads one every 1.5 s. A bonus box gives one of three bonuses for 10 s:
 // shrink, the laser (shots that cost no shell) or the shield. A bot works the same tank through
-// the same calls from three sensor rays and two timers. A shell's hit destroys the tank; what
-// follows is the round's (TankRound).
+// the same calls from three sensor rays and two timers, or, where that would wander for ever, from
+// a pilot that drives at a goal (TankBotPilot). A shell's hit destroys the tank; what follows is
+// the round's (TankRound).
 class TankPlayer : public engine::Component {
 public:
     enum class Bonus { None = 0, Shrink = 1, Laser = 2, Shield = 3 };
@@ -41,9 +43,11 @@ public:
     engine::ObjectRef LaserHead;
     engine::ObjectRef MyFlag;  // the enemy flag, shown while carried
     engine::ObjectRef MyLght;  // the team light of the flag mode
-    // Capture the flag: where a bot heads, the enemy flag and, carrying it, its own base.
+    // Capture the flag: where a bot heads, the enemy flag and, carrying it, its own base; the
+    // side's own flag, which it defends.
     engine::ObjectRef EnemyFlag;
     engine::ObjectRef OwnBase;
+    engine::ObjectRef OwnFlag;
     std::vector<engine::ObjectRef> ShootTransformArray;
     std::vector<engine::ObjectRef> LaserTransformArray;
     engine::Ref<engine::Rigidbody2D> Body;
@@ -78,6 +82,8 @@ public:
     bool IsStand = false;
     uint32_t layerMask = 0;
 
+    static int TeamOfSeat(int seat);
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
@@ -99,12 +105,17 @@ private:
     void StartBonus();
     void EndBonus();
     void BotControl(float dt);
-    bool FacingGoal() const;
+    // Driving at a goal on the grid: capture the flag, and a quiet last-standing round.
+    void PilotControl(float dt);
+    bool Defends() const;
+    // The enemy tank carrying our flag, or none.
+    const TankPlayer* FlagCarrier() const;
     void Drive();
     void SetScale(float scale);
     void PlayShieldClip(const char* clip);
     engine::GameObject* ShotFrom(const engine::Template& shot, engine::GameObject& point);
     bool started_ = false;
+    TankBotPilot pilot_;
 };
 
 }  // namespace minigames

@@ -14,6 +14,8 @@ public:
     virtual void TankDestroyed(TankPlayer& tank) = 0;
     // Capture the flag: a carrier reached its own base.
     virtual void FlagCaptured(int team) { (void)team; }
+    // Whether bots leave their turn-and-drive wandering and hunt the nearest tank down.
+    virtual bool BotsHunt() const { return false; }
 };
 
 }  // namespace minigames

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/SeatButton.h"
+#include "engine/pathfinding/GridGraph.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -31,8 +32,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kBoxLayer = 14;
-
 glm::quat Facing(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
 }
@@ -56,8 +55,8 @@ void SetUpLayers() {
             engine::Physics2D::IgnoreLayerCollision(kTankZoneLayer, layer);
         }
     }
-    engine::Physics2D::IgnoreLayerCollision(kBoxLayer, kTankWallLayer);
-    engine::Physics2D::IgnoreLayerCollision(kBoxLayer, kBoxLayer);
+    engine::Physics2D::IgnoreLayerCollision(kTankPickupLayer, kTankWallLayer);
+    engine::Physics2D::IgnoreLayerCollision(kTankPickupLayer, kTankPickupLayer);
 }
 
 const char* BlockSprite(TankMapBlock::Look look) {
@@ -193,6 +192,14 @@ RoundScene<Controller> BeginTankScene(const std::string& scene, TankMode mode, T
     round.camera->template AddComponent<TankShellRows>();
     SetUpLayers();
     BuildArena(map);
+    // The grid bots with a goal plan their way on, kept as far from walls as a turning tank reaches.
+    GameObject* grid = GameObject::Create("TankGrid");
+    auto* graph = grid->AddComponent<engine::GridGraph>();
+    graph->boundsMin = {-kTanks.arenaHalfWidth, -kTanks.arenaHalfHeight};
+    graph->boundsMax = {kTanks.arenaHalfWidth, kTanks.arenaHalfHeight};
+    graph->cellSize = kTanks.botGridCell;
+    graph->wallLayers = 1u << kTankWallLayer;
+    graph->clearance = kTanks.botClearance;
     return round;
 }
 
@@ -294,7 +301,7 @@ void BuildTankFlag(const std::string& scene) {
         GameObject* base =
             StaticBody(team == 0 ? "RedBase" : "BlueBase", map.bases[static_cast<size_t>(team)], 0.0f);
         base->SetTag("car");
-        base->SetLayer(kBoxLayer);
+        base->SetLayer(kTankPickupLayer);
         base->AddComponent<engine::CircleCollider2D>(
             engine::CircleColliderDef{.radius = 0.7f, .isTrigger = true});
         base->AddComponent<engine::SpriteRenderer>(
@@ -304,7 +311,7 @@ void BuildTankFlag(const std::string& scene) {
         GameObject* flag =
             StaticBody(team == 0 ? "RedFlag" : "BlueFlag", map.flags[static_cast<size_t>(team)], 0.0f);
         flag->SetTag("Money");
-        flag->SetLayer(kBoxLayer);
+        flag->SetLayer(kTankPickupLayer);
         flag->AddComponent<engine::CircleCollider2D>(
             engine::CircleColliderDef{.radius = 0.35f, .isTrigger = true});
         flag->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
@@ -315,9 +322,11 @@ void BuildTankFlag(const std::string& scene) {
     PlaceTanks(controller, map, TankMode::Flag);
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         auto* tank = controller.Player[static_cast<size_t>(seat)]->GetComponent<TankPlayer>();
-        const size_t own = static_cast<size_t>(tank->TeamID - 1);
+        // The tank's own team is set when it wakes, after the build: take it from the seat.
+        const size_t own = static_cast<size_t>(TankPlayer::TeamOfSeat(seat) - 1);
         tank->EnemyFlag = controller.Flag[1 - own];
         tank->OwnBase = bases[own];
+        tank->OwnFlag = controller.Flag[own];
     }
     AddRespawnPoints(controller, map, kTanks.flagRespawn);
     shell::RoundScreens screens = FinishRoundScene(

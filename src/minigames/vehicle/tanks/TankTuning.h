@@ -27,6 +27,27 @@ struct TankTuning {
     float botFarFrom = 4.8f;  // a free run between these two: advance and fire
     float botFarTo = 8.5f;
     float botStandWait = 4.0f;  // the turn after spotting a tank on a flank
+    // Bots with a goal (capture the flag, a quiet last-standing round).
+    float botHuntAfter = 20.0f;     // last standing: this long without a tank destroyed, bots hunt
+    float botSightRange = 6.5f;     // a tank further off is driven at, not taken aim at
+    float botSightWidth = 0.16f;    // the half width of the line of fire that must be clear
+    float botCarrierFights = 4.0f;  // capture the flag: the carrier turns on an enemy this near
+    float botAimSlack = 1.2f;       // degrees off the target at which it always fires
+    float botAimMiss = 0.2f;        // ... or this far to the side of the target's middle
+    float botHeadingSlack = 8.0f;   // degrees off the way at which it drives
+    float botFireEvery = 0.7f;
+    float botReplanEvery = 0.5f;
+    float botReplanMoved = 0.5f;  // a goal that moved this far is planned for at once
+    float botCornerReached = 0.3f;
+    float botStuckAfter = 0.6f;  // driving without moving this long: turn away
+    float botBackOff = 0.5f;
+    float botDodgeLookout = 4.0f;  // shells this near are watched
+    float botDodgeWithin = 1.0f;   // ... and dodged when they arrive within this many seconds
+    float botDodgeMiss = 0.6f;     // ... passing nearer than this
+    float botDodgeAcross = 0.3f;   // facing this much away from the line of fire, it drives
+    float botGridCell = 0.25f;
+    float botClearance = 0.45f;
+    float botProbeSide = 0.34f;  // the side rays ahead, just outside the hull's half width
     // The bonus plane.
     float planeSpeed = 3.0f;
     float planeEveryFrom = 13.0f;
@@ -48,10 +69,12 @@ struct TankTuning {
 
 inline constexpr TankTuning kTanks{};
 
-// Physics layers: one per seat (a seat's own shells pass it), and the layer of zones and
-// triggers that bots' sensors look through.
+// Physics layers: one per seat (a seat's own shells pass it), the layer of zones and
+// triggers that bots' sensors look through, and that of things to pick up or drive onto (boxes,
+// flags, bases), which the sensors look through too.
 inline constexpr int kTankLayers[4] = {16, 17, 21, 22};
 inline constexpr int kTankZoneLayer = 13;
+inline constexpr int kTankPickupLayer = 14;
 inline constexpr int kTankWallLayer = 12;
 
 }  // namespace minigames
