@@ -1,5 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
+#include <cmath>
+
 #include "engine/core/DebugShapes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,9 @@
 namespace engine::physics2d {
 
 namespace {
+
+// How far a swept kinematic body may end from its target and still count as landed on it.
+constexpr float kLandingSlack = 1e-4f;
 
 b2BodyType ToB2(BodyType type) {
     switch (type) {
@@ -530,9 +535,20 @@ void PhysicsWorld2D::SyncAfterStep() {
             continue;
         }
         if (body.GetType() == b2_kinematicBody && (record->moving || record->turning)) {
-            // Land exactly where asked, not a rounding error away.
-            body.SetTransform(record->moving ? record->moveTarget : body.GetPosition(),
-                              record->turning ? record->turnTarget : body.GetAngle());
+            // Land exactly where asked, not a rounding error away. Where the sweep is off by no more
+            // than rounding, only the transform is given the target: re-setting Box2D's pose would
+            // throw away the broad phase's look-ahead for the moving body and rebuild its tree
+            // entries twice a step.
+            const b2Vec2 target = record->moving ? record->moveTarget : body.GetPosition();
+            const float angle = record->turning ? record->turnTarget : body.GetAngle();
+            if ((body.GetPosition() - target).LengthSquared() <= kLandingSlack * kLandingSlack &&
+                std::abs(body.GetAngle() - angle) <= kLandingSlack) {
+                record->landing = true;
+                record->landPosition = target;
+                record->landAngle = angle;
+            } else {
+                body.SetTransform(target, angle);
+            }
         }
         if (record->restoreVelocity) {
             body.SetLinearVelocity(record->keptVelocity);
@@ -558,23 +574,28 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     const b2Body& body = *record.body;
     const b2Vec2 position = body.GetPosition();
     const float angle = body.GetAngle();
+    const bool landing = record.landing;
+    record.landing = false;
     if (position == record.writtenPosition && angle == record.writtenAngle) {
         return;
     }
+    // What the transform shows: the body's pose, or the target it landed a rounding error from.
+    const b2Vec2 shown = landing ? record.landPosition : position;
+    const b2Rot shownTurn = landing ? b2Rot(record.landAngle) : body.GetTransform().q;
     Transform& transform = *record.transform;
     const bool topLevel = transform.Parent() == nullptr;
     if (!(position == record.writtenPosition)) {
         if (topLevel) {
-            transform.SetLocalPosition({position.x, position.y, transform.LocalPosition().z});
+            transform.SetLocalPosition({shown.x, shown.y, transform.LocalPosition().z});
         } else {
-            transform.SetPosition({position.x, position.y, transform.Position().z});
+            transform.SetPosition({shown.x, shown.y, transform.Position().z});
         }
     }
     if (angle != record.writtenAngle) {
         if (topLevel && PlanarPose::IsPlanar(transform.LocalRotation())) {
-            transform.SetLocalRotation(PlanarPose::TurnOf(body.GetTransform().q));
+            transform.SetLocalRotation(PlanarPose::TurnOf(shownTurn));
         } else {
-            PlanarPose::SetAngle(transform, angle, body.GetTransform().q);
+            PlanarPose::SetAngle(transform, landing ? record.landAngle : angle, shownTurn);
         }
     }
     record.writtenPosition = position;

@@ -46,6 +46,11 @@ struct BodyRecord {
     bool restoreAngularVelocity = false;
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;
+    // A swept kinematic body that ended its step a rounding error from its target: the transform is
+    // given the target itself, while Box2D keeps the body where the sweep left it.
+    bool landing = false;
+    b2Vec2 landPosition{0.0f, 0.0f};
+    float landAngle = 0.0f;
     // Where the last step left the body, and whether it was there after the step before too: the
     // trigger pass keeps a pair of two bodies that stayed put without testing it again.
     b2Vec2 endPosition{0.0f, 0.0f};
