@@ -152,3 +152,44 @@ TEST_F(Queries, BadSizesFindNothingAndSaySo) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class NearestRay : public PhysicsTest {};
+
+// The single raycast stops looking past its first hit; it must still name the same collider as
+// the full list would, ties by creation order included, on short rays and on unbounded ones.
+TEST_F(NearestRay, TheSingleRaycastNamesTheFirstOfTheFullList) {
+    for (int i = 0; i < 12; ++i) {
+        GameObject* box = Make("Box" + std::to_string(i), {2.0f + 1.5f * static_cast<float>(i), 0.0f});
+        box->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {0.5f, 0.5f}});
+    }
+    // Two colliders whose near faces sit at the same distance: the one made first wins.
+    Make("TieFirst", {40.0f, 3.0f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    Make("TieSecond", {40.0f, 3.2f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    struct Case {
+        glm::vec2 origin;
+        glm::vec2 direction;
+        float distance;
+    };
+    for (const Case& c :
+         {Case{{0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f}, Case{{0.0f, 0.0f}, {1.0f, 0.0f}, Physics2D::kUnbounded},
+          Case{{30.0f, 0.0f}, {-1.0f, 0.0f}, Physics2D::kUnbounded},
+          Case{{30.0f, 3.1f}, {1.0f, 0.0f}, Physics2D::kUnbounded},
+          Case{{0.0f, 9.0f}, {1.0f, 0.0f}, Physics2D::kUnbounded}}) {
+        SCOPED_TRACE(c.origin.x + 100.0f * c.origin.y + c.direction.x * 0.5f);
+        const std::vector<RaycastHit2D> all = Physics2D::RaycastAll(c.origin, c.direction, c.distance);
+        const RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance);
+        if (all.empty()) {
+            EXPECT_EQ(first.collider, nullptr);
+            continue;
+        }
+        ASSERT_NE(first.collider, nullptr);
+        EXPECT_EQ(first.collider->Name(), all.front().collider->Name());
+        EXPECT_FLOAT_EQ(first.distance, all.front().distance);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

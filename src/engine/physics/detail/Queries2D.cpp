@@ -116,7 +116,10 @@ private:
 
 class RayCollector final : public b2RayCastCallback {
 public:
-    RayCollector(const b2Vec2& origin, uint32_t layerMask) : layerMask_(layerMask), origin_(origin) {}
+    // `clipSlack` (a fraction of the ray) cuts the ray a little past each hit; below zero the ray
+    // runs its whole length.
+    RayCollector(const b2Vec2& origin, uint32_t layerMask, float clipSlack)
+        : layerMask_(layerMask), clipSlack_(clipSlack), origin_(origin) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -131,7 +134,8 @@ public:
         hit.fraction = fraction;
         hits.push_back({&record, hit});
         fixtures.push_back(fixture);
-        return 1.0f;
+        // The slack keeps near-equal hits, which the refinement and the tie order decide between.
+        return clipSlack_ < 0.0f ? 1.0f : std::min(1.0f, fraction + clipSlack_);
     }
 
     std::vector<Hit> hits;
@@ -139,8 +143,14 @@ public:
 
 private:
     uint32_t layerMask_;
+    float clipSlack_;
     OriginCheck origin_;
 };
+
+// How far past a hit a nearest-only ray still looks: in world units, and on a very long ray more,
+// as far as Box2D's fraction may be off before the refinement.
+constexpr float kNearestSlack = 0.05f;
+constexpr float kNearestFractionSlack = 1e-5f;
 
 }  // namespace
 
@@ -181,14 +191,15 @@ std::vector<Collider2D*> Queries2D::OverlapPoint(const glm::vec2& point, uint32_
 }
 
 std::vector<RaycastHit2D> Queries2D::Raycast(const glm::vec2& origin, const glm::vec2& direction,
-                                             float distance, uint32_t layerMask) const {
+                                             float distance, uint32_t layerMask, bool nearestOnly) const {
     glm::vec2 unit;
     float length;
     if (!Direction(direction, distance, unit, length)) {
         return {};
     }
     const b2Vec2 from = ToB2(origin);
-    RayCollector collector(from, layerMask);
+    RayCollector collector(from, layerMask,
+                           nearestOnly ? std::max(kNearestSlack / length, kNearestFractionSlack) : -1.0f);
     world_.Box2D().RayCast(&collector, from, ToB2(origin + unit * length));
     for (size_t i = 0; i < collector.hits.size(); ++i) {
         RaycastHit2D& hit = collector.hits[i].hit;

@@ -25,8 +25,10 @@ public:
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& pose, const glm::vec2& center,
                                      uint32_t layerMask) const;
     std::vector<Collider2D*> OverlapPoint(const glm::vec2& point, uint32_t layerMask) const;
+    // Every hit along the ray, nearest first; with `nearestOnly` the ray is cut short at each hit, so
+    // the first entry is the same but hits well beyond it are left out.
     std::vector<RaycastHit2D> Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
-                                      uint32_t layerMask) const;
+                                      uint32_t layerMask, bool nearestOnly = false) const;
     std::vector<RaycastHit2D> CircleCast(const glm::vec2& origin, float radius, const glm::vec2& direction,
                                          float distance, uint32_t layerMask) const;
 
