@@ -163,6 +163,7 @@ engine::Button* RewardScreens::CloseButton(GameObject* parent, std::string name,
     engine::Button* button = ui::MakeButton(parent, std::move(name), ui::Centered(position, {110, 110}),
                                             Palette::Danger, "", std::move(onClick));
     button->GetGameObject().GetComponent<engine::Image>()->SetSprite("Circle");
+    button->SetCancel(true);
     ui::MakeText(&button->GetGameObject(), "Cross", ui::Fill(), "X", 56.0f, Palette::White,
                  engine::TextAnchor::MiddleCenter, true);
     return button;

@@ -161,6 +161,7 @@ void MenuSceneBuilder::Title(GameObject* screen, std::string_view key) {
 void MenuSceneBuilder::BackButton(GameObject* screen, std::string name, std::function<void()> onClick) {
     engine::Button* back = ui::MakeButton(screen, std::move(name), ui::At({0, 1}, {180, -95}, {280, 140}),
                                           Palette::Secondary, "", std::move(onClick));
+    back->SetCancel(true);
     Picture(&back->GetGameObject(), "Arrow", ui::At({0, 0.5f}, {62, 0}, {70, 70}), "ArrowLeft");
     engine::Text* label =
         ui::MakeLocalText(&back->GetGameObject(), "Label",
