@@ -89,6 +89,17 @@ std::vector<Selectable*> FocusNavigator::Candidates() {
     return ordered;
 }
 
+Selectable* FocusNavigator::First() {
+    // A dialog starts on what it offers; its close button is Esc's anyway.
+    const std::vector<Selectable*> candidates = Candidates();
+    for (Selectable* candidate : candidates) {
+        if (!candidate->IsCancel()) {
+            return candidate;
+        }
+    }
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
 void FocusNavigator::Select(Selectable* selectable) {
     Selectable* old = selected_.Get();
     if (old == selectable) {
@@ -117,8 +128,7 @@ bool FocusNavigator::Press(NavKey key) {
     Selectable* current = selected_.Get();
     if (current == nullptr || !Reachable(*current)) {
         // The first key only shows where the selection is.
-        const std::vector<Selectable*> candidates = Candidates();
-        Select(candidates.empty() ? nullptr : candidates.front());
+        Select(First());
         return selected_.IsValid();
     }
     switch (key) {
@@ -233,8 +243,7 @@ void FocusNavigator::Refresh() {
     if (current != nullptr && Reachable(*current)) {
         return;
     }
-    const std::vector<Selectable*> candidates = Candidates();
-    Select(candidates.empty() ? nullptr : candidates.front());
+    Select(First());
 }
 
 void FocusNavigator::PointerUsed() {

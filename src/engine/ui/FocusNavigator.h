@@ -40,6 +40,7 @@ public:
 
 private:
     bool Reachable(const Selectable& selectable);
+    Selectable* First();
     void Select(Selectable* selectable);
     bool Move(glm::vec2 direction);
     bool Step(int by);
