@@ -24,8 +24,45 @@ struct Token {
     size_t end;
 };
 
-// Marks that never start a line (CJK and Latin closing punctuation), and those that never end one.
-bool ClosesLine(char32_t c) {
+// Words, runs of spaces and single wide characters: the units a line breaks between. Closing
+// punctuation stays with what comes before it and opening brackets with what follows.
+std::vector<Token> Tokenize(std::string_view text, size_t begin, size_t end) {
+    std::vector<Token> tokens;
+    size_t offset = begin;
+    bool glueNext = false;
+    while (offset < end) {
+        const size_t start = offset;
+        const char32_t c = Utf8::Next(text, offset);
+        const TokenKind kind =
+            c == U' ' ? TokenKind::Space : (TextMeasurer::IsWide(c) ? TokenKind::Wide : TokenKind::Word);
+        const bool follows =
+            !tokens.empty() && tokens.back().end == start && tokens.back().kind != TokenKind::Space;
+        const bool sameWord = kind == TokenKind::Word && follows && tokens.back().kind == TokenKind::Word;
+        const bool glued = kind != TokenKind::Space && follows && (glueNext || TextLayout::ClosesLine(c));
+        // French sets a space before "!" and its like: the mark still keeps to its word.
+        if (kind != TokenKind::Space && TextLayout::ClosesLine(c) && tokens.size() >= 2 &&
+            tokens.back().kind == TokenKind::Space && tokens.back().end == start &&
+            tokens[tokens.size() - 2].end == tokens.back().begin) {
+            tokens.pop_back();
+            tokens.back().end = offset;
+            glueNext = false;
+            continue;
+        }
+        if ((kind == TokenKind::Space && !tokens.empty() && tokens.back().kind == TokenKind::Space &&
+             tokens.back().end == start) ||
+            sameWord || glued) {
+            tokens.back().end = offset;
+        } else {
+            tokens.push_back(Token{kind, start, offset});
+        }
+        glueNext = kind != TokenKind::Space && TextLayout::OpensLine(c);
+    }
+    return tokens;
+}
+
+}  // namespace
+
+bool TextLayout::ClosesLine(char32_t c) {
     switch (c) {
         case U'、':
         case U'。':
@@ -63,7 +100,7 @@ bool ClosesLine(char32_t c) {
     }
 }
 
-bool OpensLine(char32_t c) {
+bool TextLayout::OpensLine(char32_t c) {
     switch (c) {
         case U'（':
         case U'「':
@@ -82,35 +119,6 @@ bool OpensLine(char32_t c) {
             return false;
     }
 }
-
-// Words, runs of spaces and single wide characters: the units a line breaks between. Closing
-// punctuation stays with what comes before it and opening brackets with what follows.
-std::vector<Token> Tokenize(std::string_view text, size_t begin, size_t end) {
-    std::vector<Token> tokens;
-    size_t offset = begin;
-    bool glueNext = false;
-    while (offset < end) {
-        const size_t start = offset;
-        const char32_t c = Utf8::Next(text, offset);
-        const TokenKind kind =
-            c == U' ' ? TokenKind::Space : (TextMeasurer::IsWide(c) ? TokenKind::Wide : TokenKind::Word);
-        const bool follows =
-            !tokens.empty() && tokens.back().end == start && tokens.back().kind != TokenKind::Space;
-        const bool sameWord = kind == TokenKind::Word && follows && tokens.back().kind == TokenKind::Word;
-        const bool glued = kind != TokenKind::Space && follows && (glueNext || ClosesLine(c));
-        if ((kind == TokenKind::Space && !tokens.empty() && tokens.back().kind == TokenKind::Space &&
-             tokens.back().end == start) ||
-            sameWord || glued) {
-            tokens.back().end = offset;
-        } else {
-            tokens.push_back(Token{kind, start, offset});
-        }
-        glueNext = kind != TokenKind::Space && OpensLine(c);
-    }
-    return tokens;
-}
-
-}  // namespace
 
 TextStyle TextStyle::Checked(std::string_view owner) const {
     TextStyle style = *this;

@@ -73,6 +73,10 @@ struct TextLayout {
 
     void Build(std::string_view source, const TextStyle& style, glm::vec2 box, const TextMeasurer& measurer);
 
+    // Marks that never start a line (closing punctuation, CJK and Latin) and that never end one.
+    static bool ClosesLine(char32_t codePoint);
+    static bool OpensLine(char32_t codePoint);
+
 private:
     void BreakLines(bool wrap, float fontSize, bool bold, float boxWidth, const TextMeasurer& measurer);
     void BreakParagraph(size_t begin, size_t end, bool wrap, float fontSize, bool bold, float boxWidth,

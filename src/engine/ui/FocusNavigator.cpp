@@ -240,6 +240,12 @@ void FocusNavigator::Refresh() {
         return;
     }
     Selectable* current = selected_.Get();
+    // Whether a panel now covers it needs the laid-out tree; a few frames late is soon enough.
+    const bool look = ++framesSinceLook_ >= kFramesPerLook;
+    if (current != nullptr && current->IsInteractable() && current->Navigable() && !look) {
+        return;
+    }
+    framesSinceLook_ = 0;
     if (current != nullptr && Reachable(*current)) {
         return;
     }

@@ -49,8 +49,11 @@ private:
     bool SlideBy(float direction);
     glm::vec2 CentreOf(const Selectable& selectable);
 
+    static constexpr int kFramesPerLook = 6;
+
     UiSystem& ui_;
     Ref<Selectable> selected_;
+    int framesSinceLook_ = 0;
     bool keysInUse_ = false;
 };
 

@@ -266,9 +266,15 @@ void MenuSceneBuilder::BuildMainScreen() {
     MenuController* menu = menu_;
 
     engine::Text* logo =
-        ui::MakeLocalText(main, "Logo", ui::At({0.5f, 1}, {0, -110}, {1200, 180}), "IntroTitle", 150.0f,
+        ui::MakeLocalText(main, "Logo", ui::At({0.5f, 1}, {0, -110}, {940, 180}), "IntroTitle", 150.0f,
                           Palette::White, engine::TextAnchor::MiddleCenter, true);
     logo->SetOutline(kTrim, 8.0f);
+    // Between the reward corners, on one line: a long title shrinks rather than runs under them.
+    engine::TextStyle logoStyle = logo->Style();
+    logoStyle.wrap = false;
+    logoStyle.autoSize = true;
+    logoStyle.minFontSize = 80.0f;
+    logo->SetStyle(logoStyle);
     for (int seat = 0; seat < 4; ++seat) {
         WearHat(
             SeatFigure(main, seat,
@@ -287,7 +293,7 @@ void MenuSceneBuilder::BuildMainScreen() {
         CardButton(main, "CustomScreen", ui::At({0.5f, 0}, {-500, 140}, {460, 150}), kCustomiseColor,
                    "MenuIcon_Hat", "MenuCustomise", [menu] { menu->CustomScreen(); });
     engine::Image* badge = ui::MakeImage(&customise->GetGameObject(), "NewSticker",
-                                         ui::At({1, 1}, {-96, -4}, {170, 74}), Palette::Danger);
+                                         ui::At({1, 1}, {-70, 30}, {170, 74}), Palette::Danger);
     badge->SetRaycastTarget(false);
     badge->GetTransform().SetLocalEulerAngles({0, 0, -8});
     ui::MakeLocalText(&badge->GetGameObject(), "Label", ui::Fill(), "MenuNew", 40.0f, Palette::White,

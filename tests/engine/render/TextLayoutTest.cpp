@@ -160,6 +160,8 @@ TEST_F(Layout, CjkClosingPunctuationNeverStartsALine) {
     EXPECT_EQ(Lines(Lay("你好世。", style, {25, 100})), (std::vector<std::string>{"你好", "世。"}));
     EXPECT_EQ(Lines(Lay("勝った！", style, {25, 100})), (std::vector<std::string>{"勝っ", "た！"}));
     EXPECT_EQ(Lines(Lay("你好 abc.", style, {25, 100})), (std::vector<std::string>{"你好", "abc."}));
+    // French spacing: "lancer !" never leaves the mark on a line of its own.
+    EXPECT_EQ(Lines(Lay("aa aaa !", style, {25, 100})), (std::vector<std::string>{"aa", "aaa !"}));
     // An opening bracket stays with what it opens.
     EXPECT_EQ(Lines(Lay("あいう「え」", style, {40, 100})), (std::vector<std::string>{"あいう", "「え」"}));
 }
