@@ -122,6 +122,7 @@ void FocusNavigator::Select(Selectable* selectable) {
 
 bool FocusNavigator::Press(NavKey key) {
     keysInUse_ = true;
+    pointerInUse_ = false;
     if (key == NavKey::Back) {
         return Back();
     }
@@ -254,6 +255,7 @@ void FocusNavigator::Refresh() {
 
 void FocusNavigator::PointerUsed() {
     keysInUse_ = false;
+    pointerInUse_ = true;
     Select(nullptr);
 }
 

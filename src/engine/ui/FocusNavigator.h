@@ -28,6 +28,8 @@ public:
     bool Press(NavKey key);
     Selectable* Selected() const { return selected_.Get(); }
     bool KeysInUse() const { return keysInUse_; }
+    // A mouse or finger has moved or pressed since keys or a pad were last used.
+    bool PointerInUse() const { return pointerInUse_; }
     // The widgets the selection can reach now, in reading order (top to bottom, left to right).
     std::vector<Selectable*> Candidates();
 
@@ -55,6 +57,7 @@ private:
     Ref<Selectable> selected_;
     int framesSinceLook_ = 0;
     bool keysInUse_ = false;
+    bool pointerInUse_ = false;
 };
 
 }  // namespace engine
