@@ -86,6 +86,7 @@ public:
     void StartGame();
     void GetButtons();
     void GetCount();
+    void HideWinnersBehindPanel();
     void MainMenuButton();
     void RestartButton();
 

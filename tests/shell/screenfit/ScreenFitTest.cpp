@@ -66,7 +66,8 @@ TEST(ScreenFitCheck, CatchesAPlantedOverLongTextAndAnOverlap) {
     ASSERT_TRUE(check.CheckTexts("Menu").empty());
     InTextLanguage* label = nullptr;
     for (const auto& object : harness.Engine().GetWorld().Objects()) {
-        if (object->Name() == "Label" && object->Parent() != nullptr && object->Parent()->Name() == "BackToMain") {
+        if (object->Name() == "Label" && object->Parent() != nullptr &&
+            object->Parent()->Name() == "BackToMain") {
             label = object->GetComponent<InTextLanguage>();
         }
     }
