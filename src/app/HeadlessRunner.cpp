@@ -96,6 +96,9 @@ int HeadlessRunner::Run(engine::Engine& engine) {
     report_["presses"] = presses;
     nlohmann::ordered_json lines = nlohmann::ordered_json::array();
     for (const engine::LogLine& line : log_.Lines()) {
+        if (line.level == engine::LogLevel::Debug) {
+            continue;
+        }
         lines.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
     }
     report_["log"] = lines;

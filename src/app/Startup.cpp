@@ -10,13 +10,18 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "shell/backup/GameData.h"
+#include "shell/language/IntroLanguage.h"
 
 namespace app {
 
 std::optional<std::string> CheckRunOptions(engine::Engine& engine, const RunOptions& options) {
     for (const std::optional<std::string>& scene : {options.scene, options.untilScene}) {
         if (scene && engine.Scenes().Find(*scene) == nullptr) {
-            return "unknown scene \"" + *scene + "\"";
+            std::string names;
+            for (const engine::SceneEntry& entry : engine.Scenes().Entries()) {
+                names += (names.empty() ? "" : ", ") + entry.name;
+            }
+            return "unknown scene \"" + *scene + "\"; the scenes are " + names;
         }
     }
     if (options.inputMode == RunOptions::InputMode::File) {
@@ -69,6 +74,10 @@ std::optional<std::string> PrepareEngine(engine::Engine& engine, const RunOption
 
 void ApplySettingOverrides(const RunOptions& options) {
     using engine::Settings;
+    // The intro stores the game's language; a run that starts past it needs it just the same.
+    if (options.scene) {
+        Settings::SetString("Language", shell::IntroLanguageRowFor(engine::Device::Language()).language);
+    }
     if (options.players) {
         Settings::SetInt("PlayerNumers", *options.players);
     }

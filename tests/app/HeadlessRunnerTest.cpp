@@ -95,7 +95,7 @@ TEST_F(HeadlessRunnerTest, RefusedCommandLinesLeaveTheDataFolderUntouched) {
         std::string fragment;
     };
     const Case cases[] = {
-        {{"--scene", "Atlantis"}, "unknown scene \"Atlantis\""},
+        {{"--scene", "Atlantis"}, "unknown scene \"Atlantis\"; the scenes are Intro, Menu, "},
         {{"--until-scene", "Atlantis"}, "unknown scene \"Atlantis\""},
         {{"--scene", ""}, "--scene wants a scene name"},
         {{"--input", "/nonexistent/script.txt"}, "cannot read the input file"},

@@ -21,6 +21,8 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -36,7 +38,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : state.captures) {
         capture->lines_.push_back(LogLine{level, std::string(text)});
     }
-    if (!state.quiet) {
+    if (!state.quiet && level != LogLevel::Debug) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
     }
 }

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kFitSlack = 1e-3f;
+// A text that does not fit may shrink to this share of its size before it wraps or overflows.
+constexpr float kShrinkFloor = 0.75f;
 
 enum class TokenKind { Word, Space, Wide };
 
@@ -22,26 +24,101 @@ struct Token {
     size_t end;
 };
 
-// Words, runs of spaces and single wide characters: the units a line breaks between.
+// Words, runs of spaces and single wide characters: the units a line breaks between. Closing
+// punctuation stays with what comes before it and opening brackets with what follows.
 std::vector<Token> Tokenize(std::string_view text, size_t begin, size_t end) {
     std::vector<Token> tokens;
     size_t offset = begin;
+    bool glueNext = false;
     while (offset < end) {
         const size_t start = offset;
         const char32_t c = Utf8::Next(text, offset);
         const TokenKind kind =
             c == U' ' ? TokenKind::Space : (TextMeasurer::IsWide(c) ? TokenKind::Wide : TokenKind::Word);
-        if (kind != TokenKind::Wide && !tokens.empty() && tokens.back().kind == kind &&
-            tokens.back().end == start) {
+        const bool follows =
+            !tokens.empty() && tokens.back().end == start && tokens.back().kind != TokenKind::Space;
+        const bool sameWord = kind == TokenKind::Word && follows && tokens.back().kind == TokenKind::Word;
+        const bool glued = kind != TokenKind::Space && follows && (glueNext || TextLayout::ClosesLine(c));
+        // French sets a space before "!" and its like: the mark still keeps to its word.
+        if (kind != TokenKind::Space && TextLayout::ClosesLine(c) && tokens.size() >= 2 &&
+            tokens.back().kind == TokenKind::Space && tokens.back().end == start &&
+            tokens[tokens.size() - 2].end == tokens.back().begin) {
+            tokens.pop_back();
+            tokens.back().end = offset;
+            glueNext = false;
+            continue;
+        }
+        if ((kind == TokenKind::Space && !tokens.empty() && tokens.back().kind == TokenKind::Space &&
+             tokens.back().end == start) ||
+            sameWord || glued) {
             tokens.back().end = offset;
         } else {
             tokens.push_back(Token{kind, start, offset});
         }
+        glueNext = kind != TokenKind::Space && TextLayout::OpensLine(c);
     }
     return tokens;
 }
 
 }  // namespace
+
+bool TextLayout::ClosesLine(char32_t c) {
+    switch (c) {
+        case U'、':
+        case U'。':
+        case U'，':
+        case U'．':
+        case U'：':
+        case U'；':
+        case U'？':
+        case U'！':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'】':
+        case U'〕':
+        case U'〉':
+        case U'》':
+        case U'］':
+        case U'｝':
+        case U'・':
+        case U'ー':
+        case U'…':
+        case U'’':
+        case U'”':
+        case U'～':
+        case U'.':
+        case U',':
+        case U'!':
+        case U'?':
+        case U':':
+        case U';':
+        case U')':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TextLayout::OpensLine(char32_t c) {
+    switch (c) {
+        case U'（':
+        case U'「':
+        case U'『':
+        case U'【':
+        case U'〔':
+        case U'〈':
+        case U'《':
+        case U'［':
+        case U'｛':
+        case U'‘':
+        case U'“':
+        case U'(':
+            return true;
+        default:
+            return false;
+    }
+}
 
 TextStyle TextStyle::Checked(std::string_view owner) const {
     TextStyle style = *this;
@@ -83,36 +160,56 @@ void TextLayout::Build(std::string_view source, const TextStyle& style, glm::vec
     text = std::move(parsed.text);
     spans = std::move(parsed.spans);
 
+    // Too long for its box, a text first shrinks on one line down to a floor; only then does it
+    // wrap between words (shrinking again if the lines are too tall). A word is never cut.
     const bool sized = box.x > 0.0f && box.y > 0.0f;
-    float trial = std::max(style.fontSize, 0.0f);
-    const float smallest = std::min(std::max(style.minFontSize, 0.0f), trial);
-    for (;;) {
-        BreakLines(style, trial, box.x, measurer);
+    const bool wraps = style.wrap && box.x > 0.0f;
+    const float full = std::max(style.fontSize, 0.0f);
+    const float oneLineFloor = std::min(
+        full, style.autoSize ? std::max(style.minFontSize, full * kShrinkFloor) : full * kShrinkFloor);
+    const float smallest = style.autoSize ? std::min(full, std::max(style.minFontSize, 0.0f)) : oneLineFloor;
+    auto tryAt = [&](float trial, bool wrap) {
+        BreakLines(wrap, trial, style.bold, box.x, measurer);
         lineHeight = measurer.LineHeight(trial) * style.lineSpacing;
         size = {0.0f, lineHeight * static_cast<float>(lines.size())};
         for (const TextLine& line : lines) {
             size.x = std::max(size.x, line.width);
         }
-        const bool wraps = style.wrap && box.x > 0.0f;
-        fits = !sized || (size.y <= box.y + kFitSlack && (wraps || size.x <= box.x + kFitSlack));
-        if (fits || !style.autoSize || !sized || trial <= smallest) {
-            break;
+        fits = !sized || (size.y <= box.y + kFitSlack && size.x <= box.x + kFitSlack);
+        return fits;
+    };
+    float trial = full;
+    bool placed = false;
+    if (sized && wraps) {
+        for (trial = full;; trial = std::max(oneLineFloor, trial - 1.0f)) {
+            if (tryAt(trial, false)) {
+                placed = true;
+                break;
+            }
+            if (trial <= oneLineFloor) {
+                break;
+            }
         }
-        trial = std::max(smallest, trial - 1.0f);
+    }
+    if (!placed) {
+        for (trial = full;; trial = std::max(smallest, trial - 1.0f)) {
+            if (tryAt(trial, wraps) || !sized || trial <= smallest) {
+                break;
+            }
+        }
     }
     fontSize = trial;
     Place(style, box);
 }
 
-void TextLayout::BreakLines(const TextStyle& style, float fontSize, float boxWidth,
+void TextLayout::BreakLines(bool wrap, float fontSize, bool bold, float boxWidth,
                             const TextMeasurer& measurer) {
     lines.clear();
-    const bool wrap = style.wrap && boxWidth > 0.0f;
     size_t paragraph = 0;
     for (;;) {
         const size_t newline = text.find('\n', paragraph);
         const size_t end = newline == std::string::npos ? text.size() : newline;
-        BreakParagraph(paragraph, end, wrap, fontSize, style.bold, boxWidth, measurer);
+        BreakParagraph(paragraph, end, wrap, fontSize, bold, boxWidth, measurer);
         if (newline == std::string::npos) {
             break;
         }
@@ -162,16 +259,6 @@ void TextLayout::BreakParagraph(size_t begin, size_t end, bool wrap, float fontS
             }
             if (!hasContent && lineStart != begin) {
                 lineStart = lineEnd = token.end;  // no leading blanks on a wrapped line
-            }
-            continue;
-        }
-        if (token.kind == TokenKind::Word && w > boxWidth + kFitSlack) {
-            // A word longer than the box breaks between its characters.
-            size_t offset = token.begin;
-            while (offset < token.end) {
-                const size_t from = offset;
-                Utf8::Next(all, offset);
-                add(from, offset, width(from, offset));
             }
             continue;
         }

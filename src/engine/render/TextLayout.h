@@ -33,9 +33,13 @@ struct TextStyle {
     Color color = Color::White();
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;      // break lines at the box's width (never for a box of no width)
+    // Break lines between words at the box's width (never for a box of no width), after shrinking
+    // down to three quarters of the size (with auto-size: or minFontSize, if larger) has not made it
+    // fit on one line.
+    bool wrap = true;
     bool richText = true;  // parse colour tags
-    // Shrinks the font, a unit at a time, from fontSize down to minFontSize until the text fits.
+    // Shrinks the font, a unit at a time, from fontSize down to minFontSize until the text fits
+    // (without it, a text too big for its box shrinks at most to three quarters of its size).
     bool autoSize = false;
     float minFontSize = 10.0f;
     float lineSpacing = 1.0f;
@@ -65,12 +69,16 @@ struct TextLayout {
     float fontSize = 0.0f;  // after auto-size
     float lineHeight = 0.0f;
     glm::vec2 size{0.0f};  // of the block of lines
-    bool fits = true;      // inside the box (always true for a box of no size)
+    bool fits = true;      // inside the box (always true for a box of no size); a too long word does not
 
     void Build(std::string_view source, const TextStyle& style, glm::vec2 box, const TextMeasurer& measurer);
 
+    // Marks that never start a line (closing punctuation, CJK and Latin) and that never end one.
+    static bool ClosesLine(char32_t codePoint);
+    static bool OpensLine(char32_t codePoint);
+
 private:
-    void BreakLines(const TextStyle& style, float fontSize, float boxWidth, const TextMeasurer& measurer);
+    void BreakLines(bool wrap, float fontSize, bool bold, float boxWidth, const TextMeasurer& measurer);
     void BreakParagraph(size_t begin, size_t end, bool wrap, float fontSize, bool bold, float boxWidth,
                         const TextMeasurer& measurer);
     void Place(const TextStyle& style, glm::vec2 box);

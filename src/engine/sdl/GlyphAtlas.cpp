@@ -49,12 +49,7 @@ bool GlyphAtlas::Grow(int height) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Texture memory starts undefined; scaled glyphs sample their transparent border.
-    constexpr int kBand = 64;
-    const std::vector<uint32_t> clear(static_cast<size_t>(kWidth) * kBand, 0u);
-    for (int y = 0; y < height; y += kBand) {
-        const SDL_Rect band{0, y, kWidth, std::min(kBand, height - y)};
-        SDL_UpdateTexture(texture, &band, clear.data(), kWidth * 4);
-    }
+    Clear(texture, height);
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
     }
@@ -135,10 +130,22 @@ bool GlyphAtlas::Place(int width, int height, SDL_Rect& where) {
     return false;
 }
 
+void GlyphAtlas::Clear(SDL_Texture* texture, int height) {
+    constexpr int kBand = 64;
+    const std::vector<uint32_t> clear(static_cast<size_t>(kWidth) * kBand, 0u);
+    for (int y = 0; y < height; y += kBand) {
+        const SDL_Rect band{0, y, kWidth, std::min(kBand, height - y)};
+        SDL_UpdateTexture(texture, &band, clear.data(), kWidth * 4);
+    }
+}
+
 void GlyphAtlas::Reset() {
     glyphs_.clear();
+    // What the old glyphs left around the new ones' places would show as faint boxes when sampled.
     if (inMemory_) {
         std::fill(pixels_.argb.begin(), pixels_.argb.end(), 0u);
+    } else if (texture_ != nullptr) {
+        Clear(texture_, height_);
     }
     shelfX_ = 0;
     shelfY_ = 0;

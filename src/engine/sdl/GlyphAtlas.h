@@ -59,6 +59,7 @@ private:
     // A taller texture: in memory the glyphs stay where they are; SDL's texture is made anew and
     // its glyphs are rendered again when next drawn.
     bool Grow(int height);
+    static void Clear(SDL_Texture* texture, int height);
     void Reset();
 
     SDL_Renderer* renderer_;

@@ -1,8 +1,9 @@
 #include "engine/sdl/SdlInput.h"
 
-#include "engine/input/WindowEvents.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -61,12 +62,22 @@ void SdlInput::Handle(const SDL_Event& event, WindowRequests& requests) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             gamepads_.Removed(event.cdevice.which);
+            menuKeys_.Forget(event.cdevice.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
+            if (const auto nav =
+                    menuKeys_.OfPadAxis(event.caxis.which, event.caxis.axis, event.caxis.value)) {
+                UiSystem::Get().Focus().Press(*nav);
+            }
             gamepads_.Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                if (const auto nav = MenuKeys::OfPadButton(event.cbutton.button)) {
+                    UiSystem::Get().Focus().Press(*nav);
+                }
+            }
             gamepads_.Button(event.cbutton.which, event.cbutton.button,
                              event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
@@ -96,9 +107,11 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, WindowRequests& requests) {
     if (EventSystem::Current().Focused() != nullptr) {
         return;  // typing a name moves no seat
     }
-    if (down && key.repeat == 0 && code == SDL_SCANCODE_ESCAPE) {
-        WindowEvents::Get().RequestBack();
-        return;
+    if (const auto nav = MenuKeys::OfKey(key)) {
+        UiSystem::Get().Focus().Press(*nav);
+        if (*nav == NavKey::Back || *nav == NavKey::Next || *nav == NavKey::Previous) {
+            return;
+        }
     }
     if (key.repeat != 0) {
         return;

@@ -4,6 +4,7 @@
 
 #include "engine/sdl/GamepadSeats.h"
 #include "engine/sdl/KeyboardSeats.h"
+#include "engine/sdl/MenuKeys.h"
 #include "engine/sdl/PointerRouter.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ struct WindowRequests {
 };
 
 // Sorts the window's SDL events: seat keys and gamepads to the input system, mouse and fingers
-// to the UI pointers and world taps, typing to the focused input field, Esc to WindowEvents'
-// back listeners, and the window's own keys to WindowRequests.
+// to the UI pointers and world taps, typing to the focused input field, menu keys and pad
+// buttons to the UI's focus navigator (Esc and the east button are its back key), and the window's own keys
+// to WindowRequests.
 class SdlInput {
 public:
     void SetWindowSize(glm::vec2 size) { pointers_.SetWindowSize(size); }
@@ -37,6 +39,7 @@ private:
     KeyboardSeats keyboard_;
     GamepadSeats gamepads_;
     PointerRouter pointers_;
+    MenuKeys menuKeys_;
     bool typing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/input/SeatButton.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -74,6 +75,11 @@ EventSystem::Handlers EventSystem::HandlersAt(glm::vec2 position) {
     return HandlersOf(ObjectUnderPoint(position));
 }
 
+Selectable* EventSystem::SelectableAt(glm::vec2 position) {
+    const Handlers handlers = HandlersAt(position);
+    return handlers.press != nullptr ? handlers.press : handlers.slider;
+}
+
 GameObject* EventSystem::ObjectUnderPoint(glm::vec2 position) {
     return ui_.Tree().Raycast(position);
 }
@@ -135,6 +141,7 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 position) {
                      std::to_string(pointerId) + " ignored");
         return;
     }
+    ui_.Focus().PointerUsed();
     *pointer = Pointer{};
     pointer->down = true;
     pointer->id = pointerId;
@@ -269,6 +276,7 @@ void EventSystem::Wheel(glm::vec2 position, glm::vec2 steps) {
 }
 
 void EventSystem::UpdateHover(glm::vec2 position) {
+    ui_.Focus().PointerUsed();
     const Handlers handlers = HandlersAt(position);
     Selectable* target = handlers.press != nullptr ? handlers.press : handlers.slider;
     if (target == hovered_.Get()) {

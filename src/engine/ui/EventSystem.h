@@ -44,6 +44,8 @@ public:
     GameObject* ObjectUnderPoint(glm::vec2 position);
     bool IsPointerOverUi(glm::vec2 position) { return ObjectUnderPoint(position) != nullptr; }
     int PointersDown() const;
+    // The button, toggle, input field or slider a press at a canvas point would work, or nullptr.
+    Selectable* SelectableAt(glm::vec2 position);
 
     InputField* Focused() const;
     // The previously focused field hears its edit end.

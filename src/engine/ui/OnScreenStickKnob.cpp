@@ -1,6 +1,8 @@
 #include "engine/ui/OnScreenStickKnob.h"
 
 #include "engine/input/OnScreenStick.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -34,6 +36,10 @@ void OnScreenStickKnob::Follow() {
     }
     const float radius = ring->GetRect().Width() * 0.5f;
     knob->SetAnchoredPosition(stick->Value() * radius);
+    // Seats on keys or pads need no stick on screen; it shows once a mouse or finger is about.
+    if (auto* group = GetComponent<CanvasGroup>()) {
+        group->SetAlpha(stick->IsTouched() || system_->Focus().PointerInUse() ? 1.0f : 0.0f);
+    }
 }
 
 }  // namespace engine

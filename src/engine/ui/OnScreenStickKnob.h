@@ -10,7 +10,8 @@ class UiSystem;
 
 // Shows an on-screen stick's value: each frame it puts the knob (a child anchored at the stick's
 // centre) at the value times the ring's radius, half the stick's width. It follows a finger, the
-// seat's keys and its gamepad alike, and sits in the centre when the stick is released.
+// seat's keys and its gamepad alike, and sits in the centre when the stick is released. With a
+// canvas group on the stick it hides the stick until a pointer is in use (touching it still works).
 class OnScreenStickKnob : public Component {
 public:
     explicit OnScreenStickKnob(Ref<RectTransform> knob = {});

@@ -185,6 +185,29 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     MoveContentTo(target);
 }
 
+void ScrollRect::Reveal(const Rect& canvasBox) {
+    if (!Ready()) {
+        return;
+    }
+    const Affine2D toView = Viewport()->ToCanvas().Inverse();
+    const glm::vec2 a = toView.Apply(canvasBox.min);
+    const glm::vec2 b = toView.Apply(canvasBox.max);
+    const glm::vec2 low = glm::min(a, b);
+    const glm::vec2 high = glm::max(a, b);
+    const Rect view = ViewRect();
+    glm::vec2 target = content_->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] > view.max[axis]) {
+            target[axis] -= high[axis] - view.max[axis];
+        }
+        if (low[axis] < view.min[axis]) {
+            target[axis] += view.min[axis] - low[axis];
+        }
+    }
+    velocity_ = glm::vec2(0.0f);
+    MoveContentTo(target);
+}
+
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
     SetNormalizedPosition({NormalizedPosition().x, position});
 }

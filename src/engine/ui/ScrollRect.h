@@ -60,6 +60,9 @@ public:
     void EndDrag();
     // Wheel steps: positive y scrolls toward the top, positive x toward the right.
     void Scroll(glm::vec2 steps);
+    // Moves the content the least distance that brings a canvas-space box into the view (as far as
+    // it fits), so a widget chosen by keys or a pad is never left out of sight.
+    void Reveal(const Rect& canvasBox);
     // Springs back and glides on, by unscaled time; the UI system calls it each frame.
     void Tick(float unscaledDelta);
 

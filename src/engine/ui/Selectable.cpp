@@ -63,7 +63,7 @@ SelectableState Selectable::State() const {
     if (presses_ > 0) {
         return SelectableState::Pressed;
     }
-    return hovers_ > 0 ? SelectableState::Highlighted : SelectableState::Normal;
+    return hovers_ > 0 || selected_ ? SelectableState::Highlighted : SelectableState::Normal;
 }
 
 void Selectable::RefreshLook() {
@@ -97,6 +97,11 @@ void Selectable::PointerHovered(bool hovered) {
     RefreshLook();
 }
 
+void Selectable::SetSelected(bool selected) {
+    selected_ = selected;
+    RefreshLook();
+}
+
 void Selectable::OnEnable() {
     system_->Register(*this);
     registered_ = true;
@@ -108,6 +113,7 @@ void Selectable::OnDisable() {
     registered_ = false;
     presses_ = 0;
     hovers_ = 0;
+    selected_ = false;
     // A switched-off widget on a live object looks disabled.
     RefreshLook();
 }

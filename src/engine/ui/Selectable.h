@@ -43,6 +43,17 @@ public:
     void PointerPressed(bool pressed);
     void PointerHovered(bool hovered);
 
+    // Keys and pads move a selection between the widgets that take part (all by default; a
+    // round's own HUD buttons stay out, so seat keys never press them).
+    bool Navigable() const { return navigable_; }
+    void SetNavigable(bool navigable) { navigable_ = navigable; }
+    // The screen's way back: Esc or the pad's east button presses it when nothing else takes the key.
+    bool IsCancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+    bool IsSelected() const { return selected_; }
+    // The focus navigator's choice; shown as highlighted.
+    void SetSelected(bool selected);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -58,6 +69,9 @@ private:
     bool targetSet_ = false;
     int presses_ = 0;
     int hovers_ = 0;
+    bool navigable_ = true;
+    bool cancel_ = false;
+    bool selected_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/OnScreenStickKnob.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,7 +34,8 @@ UiSystem& UiSystem::Get() {
     return Engine::Current().GetOrAddSystem<UiSystem>();
 }
 
-UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}
+UiSystem::UiSystem()
+    : events_(std::make_unique<EventSystem>(*this)), focus_(std::make_unique<FocusNavigator>(*this)) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -66,8 +68,12 @@ const UiTree& UiSystem::Tree() {
 
 const UiList& UiSystem::BuildUiList() {
     list_.items.clear();
+    const Selectable* selected = focus_->Selected();
     for (const UiNode& node : Tree().Nodes()) {
         AppendItems(node);
+        if (selected != nullptr && node.object == &selected->GetGameObject()) {
+            AppendFocusFrame(node);
+        }
     }
     return list_;
 }
@@ -113,6 +119,37 @@ void UiSystem::AppendItems(const UiNode& node) {
     }
 }
 
+void UiSystem::AppendFocusFrame(const UiNode& node) {
+    // A bold gold frame just outside the widget: seen from the couch, whatever the widget's colour.
+    static constexpr Color kFrame = Color::FromBytes(255, 214, 64);
+    const float scale = glm::length(node.toCanvas.xAxis);
+    const float width = scale > 0.0f ? kFocusFrameWidth / scale : kFocusFrameWidth;
+    const Rect r = node.rect;
+    const Rect bars[4] = {
+        {{r.min.x - width, r.max.y}, {r.max.x + width, r.max.y + width}},
+        {{r.min.x - width, r.min.y - width}, {r.max.x + width, r.min.y}},
+        {{r.min.x - width, r.min.y}, {r.min.x, r.max.y}},
+        {{r.max.x, r.min.y}, {r.max.x + width, r.max.y}},
+    };
+    const int square = RenderSystem::Get().Sprites().Find("Square");
+    if (square < 0) {
+        return;
+    }
+    for (const Rect& bar : bars) {
+        UiItem item;
+        item.kind = UiItemKind::Image;
+        item.object = node.object;
+        item.transform = node.toCanvas;
+        item.rect = bar;
+        item.clipped = node.clipped;
+        item.clip = node.clip;
+        item.color = kFrame.WithAlpha(node.alpha);
+        item.spriteIndex = square;
+        item.drawing = &RenderSystem::Get().Sprites().Get(square);
+        list_.items.push_back(item);
+    }
+}
+
 void UiSystem::OnRender() {
     UpdateLayout();
     const float delta = Time::UnscaledDeltaTime();
@@ -126,6 +163,7 @@ void UiSystem::OnRender() {
     for (OnScreenStickKnob* knob : knobs_) {
         knob->Follow();
     }
+    focus_->Refresh();
     for (Selectable* selectable : selectables_) {
         selectable->RefreshLook();
     }
@@ -133,6 +171,7 @@ void UiSystem::OnRender() {
 
 void UiSystem::OnSceneLoading() {
     events_->Reset();
+    focus_->Reset();
 }
 
 }  // namespace engine

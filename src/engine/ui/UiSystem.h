@@ -14,6 +14,7 @@ namespace engine {
 class Canvas;
 class ContentSizeFitter;
 class EventSystem;
+class FocusNavigator;
 class OnScreenStickKnob;
 class RectTransform;
 class ScrollRect;
@@ -27,11 +28,15 @@ class VerticalLayoutGroup;
 class UiSystem final : public EngineSystem {
 public:
     static UiSystem& Get();
+    // Canvas units of the frame around the widget keys have selected.
+    static constexpr float kFocusFrameWidth = 8.0f;
 
     UiSystem();
     ~UiSystem() override;
 
     EventSystem& Events() { return *events_; }
+    FocusNavigator& Focus() { return *focus_; }
+    const std::vector<Selectable*>& Selectables() const { return selectables_; }
 
     // Content size fitters, deepest first, then layout groups, outermost first.
     void UpdateLayout();
@@ -67,7 +72,10 @@ private:
     void Unregister(OnScreenStickKnob& knob) { std::erase(knobs_, &knob); }
     void AppendItems(const UiNode& node);
 
+    void AppendFocusFrame(const UiNode& node);
+
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<FocusNavigator> focus_;
     std::vector<Canvas*> canvases_;
     std::vector<Selectable*> selectables_;
     std::vector<ScrollRect*> scrolls_;

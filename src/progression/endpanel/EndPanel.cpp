@@ -22,18 +22,31 @@ void AddPlayIcon(GameObject* button, glm::vec2 at) {
     icon->SetRaycastTarget(false);
 }
 
+// The label sits right of the play icon, so a long one shrinks instead of running under it.
+RectTransformDef BesideIcon(float top, float bottom) {
+    return RectTransformDef{.anchorMin = {0, bottom},
+                            .anchorMax = {1, top},
+                            .pivot = {0.5f, 0.5f},
+                            .anchoredPosition = {45, 0},
+                            .sizeDelta = {-130, 0}};
+}
+
 void BuildTripleOffer(GameObject* card, GameEndButtons* panel) {
     const RectTransformDef spot = ui::Centered({0, -40}, {640, 140});
-    engine::Button* x3 = ui::MakeButton(card, "X3Button", spot, Palette::Good, "EndPanelTriple",
+    engine::Button* x3 = ui::MakeButton(card, "X3Button", spot, Palette::Good, "",
                                         ui::Call(panel, &GameEndButtons::BonusButton), 50.0f);
+    ui::MakeLocalText(&x3->GetGameObject(), "Label", BesideIcon(0.95f, 0.05f), "EndPanelTriple", 50.0f,
+                      Palette::White, engine::TextAnchor::MiddleCenter, true);
     AddPlayIcon(&x3->GetGameObject(), {60, 0});
     x3->GetGameObject().SetActive(false);
     panel->X3Button = &x3->GetGameObject();
 
-    // The inert copy that stands in while no video is ready.
+    // The inert copy that stands in while no video is ready, and says why.
     engine::Image* disabled = ui::MakeImage(card, "DisableX3Button", spot, Palette::Muted);
-    ui::MakeLocalText(&disabled->GetGameObject(), "Label", ui::Fill(), "EndPanelTriple", 50.0f,
+    ui::MakeLocalText(&disabled->GetGameObject(), "Label", BesideIcon(0.95f, 0.4f), "EndPanelTriple", 46.0f,
                       Palette::White.WithAlpha(0.8f), engine::TextAnchor::MiddleCenter, true);
+    ui::MakeLocalText(&disabled->GetGameObject(), "Reason", BesideIcon(0.4f, 0.08f), "EndPanelNoVideo", 30.0f,
+                      Palette::Ink, engine::TextAnchor::MiddleCenter);
     AddPlayIcon(&disabled->GetGameObject(), {60, 0});
     panel->DisableX3Button = &disabled->GetGameObject();
 }

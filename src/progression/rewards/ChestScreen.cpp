@@ -117,7 +117,8 @@ void RewardScreens::BuildFreeCoins(GameObject* main, GameObject* corner) {
     twin->Source = buttonLogic->GetComponent<engine::AudioSource>();
     twin->CashSound = engine::AudioClips::Get("cash");
     twin->ButtonSound = engine::AudioClips::Get("click");
-    const engine::RectTransformDef rect = ui::At({1, 1}, {-250, -345}, {380, 120});
+    // Between the chest's caption and the board-game card, touching neither.
+    const engine::RectTransformDef rect = ui::At({1, 1}, {-250, -302}, {380, 100});
     engine::Button* offer = WideButton(corner, "FreeCoinsGift", rect, Palette::Good, "FreeCoinsWatch",
                                        ui::Call(twin, &FreeCoinsScript::GiftButton));
     offer->GetGameObject().AddComponent<engine::Animation>(

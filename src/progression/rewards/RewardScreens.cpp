@@ -124,8 +124,13 @@ engine::Button* RewardScreens::EntryButton(GameObject* parent, std::string name,
     button->GetGameObject().GetComponent<engine::Image>()->SetSprite("Circle");
     Picture(&button->GetGameObject(), "Icon", ui::Centered({0, 8}, {150, 150}), std::move(sprite));
     engine::Text* caption = Caption(&button->GetGameObject(), "Caption",
-                                    ui::At({0.5f, 0}, {0, -6}, {200, 50}), captionKey, 32.0f);
+                                    ui::At({0.5f, 0}, {0, -12}, {200, 70}), captionKey, 32.0f);
     caption->SetOutline(kTrim, 4.0f);
+    // "Tägliche Belohnung" and its like go on two lines rather than shrink out of reading.
+    engine::TextStyle style = caption->Style();
+    style.wrap = true;
+    style.minFontSize = 20.0f;
+    caption->SetStyle(style);
     return button;
 }
 
@@ -163,6 +168,7 @@ engine::Button* RewardScreens::CloseButton(GameObject* parent, std::string name,
     engine::Button* button = ui::MakeButton(parent, std::move(name), ui::Centered(position, {110, 110}),
                                             Palette::Danger, "", std::move(onClick));
     button->GetGameObject().GetComponent<engine::Image>()->SetSprite("Circle");
+    button->SetCancel(true);
     ui::MakeText(&button->GetGameObject(), "Cross", ui::Fill(), "X", 56.0f, Palette::White,
                  engine::TextAnchor::MiddleCenter, true);
     return button;

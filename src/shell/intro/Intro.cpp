@@ -8,6 +8,8 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Services.h"
 #include "shell/config/GameConfig.h"
+#include "shell/language/IntroLanguage.h"
+#include "shell/text/StringTable.h"
 
 namespace shell {
 
@@ -70,6 +72,12 @@ void Intro::Update() {
     // Both the age and the ticked policy box are needed, whichever changed last.
     if (ConfirmButton.IsValid()) {
         ConfirmButton->SetInteractable(CanConfirm());
+    }
+    if (MissingText.IsValid()) {
+        const bool ticked = !PolicyTick.IsValid() || PolicyTick->IsTicked();
+        const int language = IntroLanguageRowFor(engine::Device::Language()).languageIndex;
+        const char* missing = value == 0.0f ? "ConsentMissingAge" : (ticked ? nullptr : "ConsentMissingTick");
+        MissingText->SetText(missing != nullptr ? StringTable::Game().Get(missing, language) : "");
     }
 }
 
@@ -138,8 +146,12 @@ void OpenPolicyURL::Start() {
 }
 
 void OpenPolicyURL::OpenMyURL() {
-    if (!MyURL.empty()) {
-        engine::Device::OpenUrl(MyURL);
+    if (MyURL.empty()) {
+        return;
+    }
+    engine::Device::OpenUrl(MyURL);
+    if (LinkText.IsValid()) {
+        LinkText->SetText(MyURL);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::Button> ConfirmButton;
     // The policy tick box; consent needs it ticked as well as an age.
     engine::Ref<shell::ConfirmButton> PolicyTick;
+    // Says what is still missing before Confirm works (the age, the tick), in the device language.
+    engine::Ref<engine::Text> MissingText;
 
     static constexpr float kMenuDelay = 4.0f;
 
@@ -68,6 +70,9 @@ private:
 // The privacy-policy link.
 class OpenPolicyURL : public engine::Component {
 public:
+    // Shows where the page is once pressed, so it can be found when no browser opens.
+    engine::Ref<engine::Text> LinkText;
+
     void Start() override;
     void OpenMyURL();
 

@@ -160,8 +160,17 @@ void BuildIntroScene(const IntroServices& services) {
 
     auto* link = GameObject::Create("PolicyLinkTarget", card)->AddComponent<OpenPolicyURL>();
     engine::Button* policyLink = ui::MakeButton(
-        card, "PolicyLink", ui::At({0.5f, 1}, {0, -600}, {620, 80}), Palette::Card, "ConsentPolicyLink",
+        card, "PolicyLink", ui::At({0.5f, 1}, {0, -600}, {1000, 80}), Palette::Card, "ConsentPolicyLink",
         [link] { link->OpenMyURL(); }, 40.0f, Palette::Secondary);
+    // Pressed, the link shows its address, which may be long: it shrinks on its line.
+    engine::Text* linkText =
+        policyLink->GetGameObject().GetTransform().Children().back()->Owner().GetComponent<engine::Text>();
+    engine::TextStyle linkStyle = linkText->Style();
+    linkStyle.wrap = false;
+    linkStyle.autoSize = true;
+    linkStyle.minFontSize = 18.0f;
+    linkText->SetStyle(linkStyle);
+    link->LinkText = linkText;
     ui::MakeImage(&policyLink->GetGameObject(), "Underline", ui::At({0.5f, 0}, {0, 10}, {420, 6}),
                   Palette::Secondary, "");
 
@@ -172,6 +181,8 @@ void BuildIntroScene(const IntroServices& services) {
                                            Palette::White, engine::TextAnchor::MiddleCenter, true);
     yes->SetInteractable(false);
     intro->ConfirmButton = yes;
+    intro->MissingText = ui::MakeText(card, "MissingText", ui::At({0.5f, 0}, {0, 197}, {1000, 44}), "", 30.0f,
+                                      Palette::Danger, engine::TextAnchor::MiddleCenter, true);
     tickBox->YesButton = yes;
 }
 

@@ -161,6 +161,7 @@ void MenuSceneBuilder::Title(GameObject* screen, std::string_view key) {
 void MenuSceneBuilder::BackButton(GameObject* screen, std::string name, std::function<void()> onClick) {
     engine::Button* back = ui::MakeButton(screen, std::move(name), ui::At({0, 1}, {180, -95}, {280, 140}),
                                           Palette::Secondary, "", std::move(onClick));
+    back->SetCancel(true);
     Picture(&back->GetGameObject(), "Arrow", ui::At({0, 0.5f}, {62, 0}, {70, 70}), "ArrowLeft");
     engine::Text* label =
         ui::MakeLocalText(&back->GetGameObject(), "Label",
@@ -265,9 +266,15 @@ void MenuSceneBuilder::BuildMainScreen() {
     MenuController* menu = menu_;
 
     engine::Text* logo =
-        ui::MakeLocalText(main, "Logo", ui::At({0.5f, 1}, {0, -110}, {1200, 180}), "IntroTitle", 150.0f,
+        ui::MakeLocalText(main, "Logo", ui::At({0.5f, 1}, {0, -110}, {940, 180}), "IntroTitle", 150.0f,
                           Palette::White, engine::TextAnchor::MiddleCenter, true);
     logo->SetOutline(kTrim, 8.0f);
+    // Between the reward corners, on one line: a long title shrinks rather than runs under them.
+    engine::TextStyle logoStyle = logo->Style();
+    logoStyle.wrap = false;
+    logoStyle.autoSize = true;
+    logoStyle.minFontSize = 80.0f;
+    logo->SetStyle(logoStyle);
     for (int seat = 0; seat < 4; ++seat) {
         WearHat(
             SeatFigure(main, seat,
@@ -286,7 +293,7 @@ void MenuSceneBuilder::BuildMainScreen() {
         CardButton(main, "CustomScreen", ui::At({0.5f, 0}, {-500, 140}, {460, 150}), kCustomiseColor,
                    "MenuIcon_Hat", "MenuCustomise", [menu] { menu->CustomScreen(); });
     engine::Image* badge = ui::MakeImage(&customise->GetGameObject(), "NewSticker",
-                                         ui::At({1, 1}, {-96, -4}, {170, 74}), Palette::Danger);
+                                         ui::At({1, 1}, {-70, 30}, {170, 74}), Palette::Danger);
     badge->SetRaycastTarget(false);
     badge->GetTransform().SetLocalEulerAngles({0, 0, -8});
     ui::MakeLocalText(&badge->GetGameObject(), "Label", ui::Fill(), "MenuNew", 40.0f, Palette::White,

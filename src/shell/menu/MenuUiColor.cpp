@@ -32,7 +32,7 @@ void MenuUiColor::Start() {
 void MenuUiColor::OnEnable() {
     if (EnableCount > 0) {
         GetColor();
-        engine::Log::Info("void Enable in ColorUI");
+        engine::Log::Debug("void Enable in ColorUI");
     }
 }
 

@@ -18,6 +18,8 @@ using ui::Palette;
 void BuildPauseButton(GameObject* host, PauseScript* pause) {
     engine::Button* button = ui::MakeButton(host, "PauseButton", ui::At({1, 1}, {-100, -100}, {130, 130}),
                                             Palette::Secondary, "", [pause] { pause->PauseGame(); });
+    // Esc pauses from the keys; the seat keys must never press this in play.
+    button->SetNavigable(false);
     for (float x : {-20.0f, 20.0f}) {
         ui::MakeImage(&button->GetGameObject(), "Bar", ui::Centered({x, 0}, {22, 62}), Palette::White,
                       "Square")

@@ -193,11 +193,20 @@ void RoundController::EndSequence() {
 }
 
 void RoundController::GetButtons() {
+    HideWinnersBehindPanel();
     SetActive(EndGame[0], true);
 }
 
 void RoundController::GetCount() {
+    HideWinnersBehindPanel();
     SetActive(EndGame[1], true);
+}
+
+void RoundController::HideWinnersBehindPanel() {
+    // They have had their seconds; left on, their badges and names peek out around the panel.
+    for (const engine::ObjectRef& display : WinObject) {
+        SetActive(display, false);
+    }
 }
 
 void RoundController::MainMenuButton() {

@@ -92,6 +92,7 @@ public:
     void StartGame();
     void GetButtons();
     void GetCount();
+    void HideWinnersBehindPanel();
     void MainMenuButton();
     void RestartButton();
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/input/SeatButton.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/OnScreenStickKnob.h"
 #include "shell/pause/PausePanel.h"
 #include "shell/pause/PauseScript.h"
@@ -161,6 +162,7 @@ GameObject* Stick(GameObject* canvas, int seat) {
                                         Palette::White.WithAlpha(0.85f), "Knob");
     knob->SetRaycastTarget(false);
     stick->AddComponent<engine::OnScreenStickKnob>(knob->GetComponent<engine::RectTransform>());
+    stick->AddComponent<engine::CanvasGroup>(engine::CanvasGroupDef{.alpha = 0.0f});
     stick->SetActive(false);
     return stick;
 }

@@ -79,6 +79,8 @@ engine::Button* MakeButton(GameObject* parent, std::string name, const RectTrans
     if (onClick) {
         button->onClick.push_back(std::move(onClick));
     }
+    // A Back or Close button is the way out of its screen for Esc and the pad's east button.
+    button->SetCancel(labelKey == "ButtonBack" || labelKey == "ButtonClose");
     if (!labelKey.empty()) {
         MakeLocalText(&object, "Label",
                       RectTransformDef{.anchorMin = {0, 0},

@@ -113,16 +113,57 @@ protected:
     TextMeasurer measurer_;  // the estimate: 0.55 em a letter, 0.28 em a space, 1 em a CJK character
 };
 
-TEST_F(Layout, WrapsAtSpacesBetweenWideCharactersAndInsideTooLongWords) {
+TEST_F(Layout, WrapsBetweenWordsAndWideCharactersButNeverInsideAWord) {
     const TextStyle style{.fontSize = 10.0f};
     EXPECT_EQ(Lines(Lay("aaaa aaaa aaaa", style, {50, 100})),
               (std::vector<std::string>{"aaaa aaaa", "aaaa"}));
     EXPECT_EQ(Lines(Lay("你好世界", style, {25, 100})), (std::vector<std::string>{"你好", "世界"}));
-    EXPECT_EQ(Lines(Lay("aaaaaaaaaa", style, {30, 100})), (std::vector<std::string>{"aaaaa", "aaaaa"}));
     EXPECT_EQ(Lines(Lay("ab\ncd", style, {0, 0})), (std::vector<std::string>{"ab", "cd"}));
     TextStyle noWrap = style;
     noWrap.wrap = false;
     EXPECT_EQ(Lines(Lay("aaaa aaaa aaaa", noWrap, {50, 100})), (std::vector<std::string>{"aaaa aaaa aaaa"}));
+    // "Zurück" on a Back button: too long even at the floor, it overflows whole and says so.
+    const TextLayout word = Lay("aaaaaaaaaa", style, {30, 100});
+    EXPECT_EQ(Lines(word), (std::vector<std::string>{"aaaaaaaaaa"}));
+    EXPECT_FALSE(word.fits);
+    EXPECT_EQ(Lines(Lay("Gewinner!", style, {40, 100})), (std::vector<std::string>{"Gewinner!"}));
+}
+
+TEST_F(Layout, ShrinksOnOneLineBeforeItWraps) {
+    struct Case {
+        const char* text;
+        glm::vec2 box;
+        float fontSize;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // 10 letters are 55 wide at 10: at 8 they fit in 45 on one line.
+        {"aaaaa aaaa", {45, 100}, 8.0f, {"aaaaa aaaa"}},
+        // Fits as it is: stays at full size.
+        {"aaaa", {45, 100}, 10.0f, {"aaaa"}},
+        // Would need less than three quarters: wraps at full size instead.
+        {"aaaa aaaa aaaa", {40, 100}, 10.0f, {"aaaa", "aaaa", "aaaa"}},
+        // Two lines too tall for the box: shrinks down to the floor and stays there.
+        {"aaaa aaaa aaaa", {40, 12}, 7.5f, {"aaaa aaaa", "aaaa"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout = Lay(c.text, {.fontSize = 10.0f}, c.box);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.fontSize);
+        EXPECT_EQ(Lines(layout), c.lines);
+    }
+}
+
+TEST_F(Layout, CjkClosingPunctuationNeverStartsALine) {
+    const TextStyle style{.fontSize = 10.0f};
+    // Two characters fit a line; the full stop goes with the last character, not alone.
+    EXPECT_EQ(Lines(Lay("你好世。", style, {25, 100})), (std::vector<std::string>{"你好", "世。"}));
+    EXPECT_EQ(Lines(Lay("勝った！", style, {25, 100})), (std::vector<std::string>{"勝っ", "た！"}));
+    EXPECT_EQ(Lines(Lay("你好 abc.", style, {25, 100})), (std::vector<std::string>{"你好", "abc."}));
+    // French spacing: "lancer !" never leaves the mark on a line of its own.
+    EXPECT_EQ(Lines(Lay("aa aaa !", style, {25, 100})), (std::vector<std::string>{"aa", "aaa !"}));
+    // An opening bracket stays with what it opens.
+    EXPECT_EQ(Lines(Lay("あいう「え」", style, {40, 100})), (std::vector<std::string>{"あいう", "「え」"}));
 }
 
 TEST_F(Layout, AlignsLinesNineWays) {
@@ -162,8 +203,9 @@ TEST_F(Layout, AutoSizeShrinksUntilTheTextFits) {
     const TextLayout tight = Lay("aaaaaaaaaa", style, {30, 100});
     EXPECT_EQ(tight.fontSize, 8.0f);
     EXPECT_FALSE(tight.fits);
+    // Without auto-size it still shrinks, but only to three quarters.
     style.autoSize = false;
-    EXPECT_EQ(Lay("aaaaaaaaaa", style, {30, 100}).fontSize, 20.0f);
+    EXPECT_EQ(Lay("aaaaaaaaaa", style, {30, 100}).fontSize, 15.0f);
 }
 
 class WorldText : public RenderTest {};

@@ -9,6 +9,7 @@
 #include "engine/input/OnScreenStick.h"
 #include "engine/input/SeatButton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/OnScreenStickKnob.h"
 
 namespace engine::testing {
@@ -191,6 +192,26 @@ TEST_F(Sticks, TheKnobShowsKeyboardInputToo) {
     InputSystem::Get().SetStick(0, InputSource::Keyboard, {0.0f, -1.0f});
     Frames(1);
     EXPECT_NEAR(knob_->AnchoredPosition().y, -100.0f, 1e-3f);
+}
+
+TEST_F(Sticks, AHiddenStickShowsOnlyWhileAPointerIsAboutAndStillTakesATouch) {
+    auto* group = stick_->GetGameObject().AddComponent<CanvasGroup>(CanvasGroupDef{.alpha = 0.0f});
+    UiSystem::Get().Focus().Press(NavKey::Down);  // a keyboard seat: nothing to show
+    Frames(1);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    // A finger on the hidden ring finds it, and it shows while held.
+    Events().PointerDown(1, {350, 300});
+    EXPECT_TRUE(stick_->IsTouched());
+    UiSystem::Get().Focus().Press(NavKey::Down);
+    Frames(1);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    Events().PointerUp(1, {350, 300});
+    UiSystem::Get().Focus().Press(NavKey::Down);
+    Frames(1);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    Events().PointerMove(0, {10, 10});
+    Frames(1);
+    EXPECT_EQ(group->Alpha(), 1.0f);
 }
 
 class SeatButtons : public UiTest {

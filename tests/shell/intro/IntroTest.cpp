@@ -49,6 +49,36 @@ TEST_F(IntroTest, AFirstStartWaitsForAnAgeAndConsent) {
     EXPECT_FALSE(ConfirmEnabled());
 }
 
+// A greyed Confirm says what it waits for, in the device language; the privacy link shows its
+// address, so the page can be found when no browser opens.
+TEST(IntroConsentTest, SaysWhatIsMissingAndWhereThePolicyIs) {
+    testsupport::SceneHarness::Options options;
+    options.locale = "de_DE";
+    testsupport::SceneHarness harness(options);
+    harness.Load(0);
+    harness.Step(2);
+    auto missing = [&] {
+        return harness.Find("MissingText")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(missing(), "Stelle zuerst dein Alter ein");
+    harness.Find("AgeSlider")->GetComponent<engine::Slider>()->SetValue(30);
+    harness.Step(1);
+    EXPECT_EQ(missing(), "");
+    ASSERT_TRUE(harness.Press("PolicyTick"));
+    harness.Step(1);
+    EXPECT_EQ(missing(), "Hake das Kästchen ab, um zuzustimmen");
+
+    ASSERT_TRUE(harness.Press("PolicyLink"));
+    const std::string shown = harness.Find("PolicyLink")
+                                  ->GetTransform()
+                                  .Children()
+                                  .front()
+                                  ->Owner()
+                                  .GetComponent<engine::Text>()
+                                  ->GetText();
+    EXPECT_NE(shown.find("privacy"), std::string::npos) << shown;
+}
+
 TEST_F(IntroTest, ConfirmStoresTheWholeAgeAndLoadsTheMenuFourSecondsLater) {
     harness_.Load(0);
     harness_.Step(1);

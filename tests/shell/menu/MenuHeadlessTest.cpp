@@ -49,5 +49,14 @@ TEST(MenuHeadless, ThroughAMapScreenToAGameAndBackToTheMenu) {
     EXPECT_EQ(report["finalScene"], "Menu");
 }
 
+TEST(MenuHeadless, AStartPastTheIntroTakesTheLanguageAskedFor) {
+    const nlohmann::ordered_json report = RunHeadless(
+        {"--scene", "KnightsGame", "--language", "de_DE", "--run-seconds", "1", "--dump-settings"});
+    EXPECT_EQ(report["settings"]["Language"]["value"], "Deutsch");
+    const nlohmann::ordered_json menu =
+        RunHeadless({"--scene", "Menu", "--language", "ja_JP", "--run-seconds", "1", "--dump-settings"});
+    EXPECT_EQ(menu["settings"]["Language"]["value"], "Japan");
+}
+
 }  // namespace
 }  // namespace shell

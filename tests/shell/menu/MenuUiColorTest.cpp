@@ -107,6 +107,8 @@ TEST_F(MenuUiColorTest, TheColourFollowsTheShopAndEachShowingAgain) {
     image_->GetGameObject().SetActive(true);
     EXPECT_EQ(Shown(), ColorManager::Palette()[2]);
     EXPECT_EQ(log.Count("void Enable in ColorUI"), 1);
+    // A debug line: below the default level, so a run's output is not filled with it.
+    EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Debug);
 }
 
 TEST(MainMenuRandomAnimations, EachShowingShowsExactlyOneWithEqualChance) {

@@ -225,6 +225,7 @@ TEST_F(RoundTest, AQuickGameWritesNoPointsButATieWritesZeroEverywhere) {
     EXPECT_TRUE(On("PlayerWin2"));
     harness_.StepSeconds(2.1f);
     EXPECT_TRUE(On("EndGameQuick")) << "the quick game's panel 2 s later";
+    EXPECT_FALSE(On("PlayerWin2")) << "no badge peeks out around the panel";
 }
 
 TEST_F(RoundTest, NoSeatsEndsAsATie) {
