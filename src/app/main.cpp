@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ int RunHeadless(const app::RunOptions& options) {
     engine::Log::SetQuiet(true);
     // Nothing plays sound headless: clips keep their lengths and skip the synthesising.
     engine::AudioClips::SetSilent(true);
+    // Nor does anything look at the UI: knobs and widget tints are not kept up.
+    engine::UiSystem::SetUnseen(true);
 
     // Made first, so that it captures what the start-up logs (a damaged settings file, say).
     app::HeadlessRunner runner(options);

@@ -150,6 +150,14 @@ void UiSystem::AppendFocusFrame(const UiNode& node) {
     }
 }
 
+namespace {
+bool unseen = false;
+}  // namespace
+
+void UiSystem::SetUnseen(bool value) {
+    unseen = value;
+}
+
 void UiSystem::OnRender() {
     UpdateLayout();
     const float delta = Time::UnscaledDeltaTime();
@@ -160,10 +168,14 @@ void UiSystem::OnRender() {
             live->Tick(delta);
         }
     }
+    // Keys may drive the menus of a scripted run too.
+    focus_->Refresh();
+    if (unseen) {
+        return;
+    }
     for (OnScreenStickKnob* knob : knobs_) {
         knob->Follow();
     }
-    focus_->Refresh();
     for (Selectable* selectable : selectables_) {
         selectable->RefreshLook();
     }

@@ -51,6 +51,10 @@ public:
 
     uint64_t NextSequence() { return nextSequence_++; }
 
+    // A run that shows nothing (headless) skips what only the eye would see: stick knobs following
+    // their sticks and widget tints. Layout and scrolling, which game code can read, go on.
+    static void SetUnseen(bool unseen);
+
 private:
     friend class Canvas;
     friend class ContentSizeFitter;

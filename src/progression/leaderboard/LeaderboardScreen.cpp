@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "progression/leaderboard/LeaderBoardController.h"
@@ -300,6 +301,13 @@ void LeaderboardScreen::Build(GameObject* main) {
         RewardScreens::WideButton(entryParent, "OpenBoard", ui::At({0, 1}, {250, -310}, {360, 120}),
                                   Palette::Gold, "LeaderTitle", ui::Call(open, &OpenLeaderBoard::OpenBoard));
     Picture(&entry->GetGameObject(), "Podium", ui::At({0, 0.5f}, {-6, 40}, {96, 96}), "LeaderPodium");
+    // The label keeps to the right of the podium, so no word runs under it.
+    if (engine::Transform* label = entry->GetGameObject().GetTransform().Find("Label")) {
+        if (auto* rect = label->Owner().GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({30, 0});
+            rect->SetSizeDelta({-92, -16});
+        }
+    }
 
     engine::Text* title = RewardScreens::Caption(board, "Title", ui::At({0.5f, 1}, {0, -95}, {1000, 120}),
                                                  "LeaderTitle", 80.0f);
