@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shape.h"
 #include "shell/pools/PooledEffect.h"
 
 namespace minigames {
@@ -29,6 +30,14 @@ engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDe
     // Back to its pool once the last particle has faded.
     burst->AddComponent<shell::PooledEffect>()->lifetime = def.lifetime.max + 0.1f;
     return burst;
+}
+
+engine::Drawing PuffDrawing() {
+    using engine::Color;
+    using engine::Shape;
+    return engine::Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
+                            Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
+                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}};
 }
 
 }  // namespace minigames

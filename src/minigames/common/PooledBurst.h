@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/ParticleSystemDef.h"
 
 namespace minigames {
@@ -27,5 +28,9 @@ struct PooledBurstDef {
 engine::ParticleSystemDef BurstParticles(const PooledBurstDef& def);
 
 engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def);
+
+// The white three-circle puff most bursts draw each particle with; a game registers it under its
+// own name and the particles' colours tint it.
+engine::Drawing PuffDrawing();
 
 }  // namespace minigames

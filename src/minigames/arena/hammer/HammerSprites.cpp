@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "minigames/arena/hammer/HammerScene.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -72,9 +73,7 @@ void RegisterHammerSprites(engine::SpriteLibrary& sprites) {
                  Shape::Star({-0.18f, 0.22f}, 0.1f, 0.04f, Color::FromBytes(255, 240, 120)).Untinted(),
                  Shape::Star({-0.15f, -0.24f}, 0.09f, 0.035f, Color::FromBytes(255, 200, 40)).Untinted()}});
     sprites.Register("HammerSpark", Drawing{{Shape::Star({0.0f, 0.0f}, 0.5f, 0.2f, Color::White())}});
-    sprites.Register("HammerPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                            Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("HammerPuff", PuffDrawing());
     // The meadow: grass with lighter stripes, a wooden fence all round.
     const WorldRect ground = HammerGround();
     const float width = ground.right - ground.left;

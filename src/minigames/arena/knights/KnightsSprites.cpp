@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -58,9 +59,7 @@ void RegisterKnightsSprites(engine::SpriteLibrary& sprites) {
     stripes.push_back(
         Shape::Ellipse({-0.1f, 0.14f}, {0.1f, 0.18f}, Color::White().WithAlpha(0.6f), 25.0f).Untinted());
     sprites.Register("BalloonRainbow", Drawing{stripes, {0.6f, 0.7f}});
-    sprites.Register("SmokePuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                           Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                           Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("SmokePuff", PuffDrawing());
     sprites.Register(
         "DizzyStars",
         Drawing{{Shape::Ring({0.0f, 0.0f}, 0.32f, 0.03f, Color::FromBytes(255, 230, 90, 160)).Untinted(),

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/common/PooledBurst.h"
+#include "minigames/common/WalkClips.h"
 #include "minigames/shooting/bomber/BombPlayer.h"
 #include "minigames/shooting/bomber/BomberBlast.h"
 #include "minigames/shooting/bomber/BomberFloor.h"
@@ -32,24 +33,6 @@ using engine::GameObject;
 using engine::Interpolation;
 
 constexpr int kFigureLayerBase = 8;
-
-AnimationClip Waddle() {
-    AnimationClip clip{.name = "PlayerMoveAnimation", .length = 0.5f, .wrapMode = engine::WrapMode::Loop};
-    clip.Curve("Facing/Body", AnimatedProperty::RotationZ,
-               {{0.0f, 0.0f, Interpolation::Smooth},
-                {0.125f, 9.0f, Interpolation::Smooth},
-                {0.375f, -9.0f, Interpolation::Smooth},
-                {0.5f, 0.0f}});
-    clip.Curve("Facing/Body", AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {0.25f, 0.94f}, {0.5f, 1.0f}});
-    return clip;
-}
-
-AnimationClip Stop() {
-    AnimationClip clip{.name = "PlayerStopAnimation", .length = 0.12f};
-    clip.Curve("Facing/Body", AnimatedProperty::RotationZ, {{0.0f, 0.0f}, {0.12f, 0.0f}});
-    clip.Curve("Facing/Body", AnimatedProperty::ScaleY, {{0.0f, 1.0f}, {0.12f, 1.0f}});
-    return clip;
-}
 
 // The warning: the cell grows in over 0.4 s, then pulses until it goes off.
 AnimationClip WarnIn() {
@@ -104,7 +87,8 @@ GameObject* MakeBomberFigure(int seat, bool bot, glm::vec2 at) {
         .mass = 1.0f, .linearDrag = 2.0f, .gravityScale = 0.0f, .freezeRotation = true});
     figure->AddComponent<engine::CircleCollider2D>(engine::CircleColliderDef{.radius = 0.38f});
     figure->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.8f});
-    figure->AddComponent<engine::Animation>(engine::AnimationDef{.clips = {Waddle(), Stop()}});
+    figure->AddComponent<engine::Animation>(
+        engine::AnimationDef{.clips = WalkClips("Facing/Body", 9.0f, 0.94f)});
     // A bot faces along its right axis, a person along its up axis: the drawing turns to match.
     GameObject* facing = GameObject::Create("Facing", figure);
     facing->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, bot ? -90.0f : 0.0f});

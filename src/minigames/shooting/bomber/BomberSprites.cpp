@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 #include "minigames/shooting/bomber/BomberFloor.h"
 #include "minigames/shooting/bomber/BomberTuning.h"
 
@@ -74,9 +75,7 @@ void RegisterHazards(engine::SpriteLibrary& sprites) {
              Shape::Star({0.0f, 0.0f}, size * 0.5f, size * 0.25f, Color::FromBytes(255, 236, 140)).Untinted(),
              Shape::Circle({0.0f, 0.0f}, size * 0.18f, Color::White()).Untinted()},
             {size, size}});
-    sprites.Register("BomberPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                            Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("BomberPuff", PuffDrawing());
     std::vector<Shape> scorch = {
         Shape::Ellipse({0, 0}, {1.1f, 1.0f}, Color::FromBytes(40, 34, 40, 160)).Untinted(),
         Shape::Ellipse({0, 0}, {0.6f, 0.55f}, Color::FromBytes(30, 24, 30, 180)).Untinted()};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -103,9 +104,7 @@ void RegisterPlaneSprites(engine::SpriteLibrary& sprites) {
                                             Shape::Circle({0.8f, -0.05f}, 0.5f, Color::White()),
                                             Shape::Box({0.1f, -0.25f}, {1.9f, 0.5f}, Color::White())},
                                            {2.6f, 1.6f}});
-    sprites.Register("PlanePuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                           Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                           Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("PlanePuff", PuffDrawing());
     // The sea far below, with its islands and the glints of waves.
     std::vector<Shape> sea = {Shape::Box({0, 0}, {17.0f, 10.0f}, Color::FromBytes(70, 150, 210)).Untinted()};
     const glm::vec2 islands[] = {{-5.0f, 2.5f}, {3.5f, -2.8f}, {6.0f, 2.0f}};

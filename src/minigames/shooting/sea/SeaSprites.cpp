@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -138,9 +139,7 @@ void RegisterGuns(engine::SpriteLibrary& sprites) {
     sprites.Register("SeaMine", Drawing{{Shape::Star({0, 0}, 0.36f, 0.22f, kIron).WithOutline(kInk, 0.03f),
                                          Shape::Circle({0, 0}, 0.24f, kIron).WithOutline(kInk, 0.03f),
                                          Shape::Circle({0.0f, 0.0f}, 0.07f, Color::FromBytes(230, 60, 50))}});
-    sprites.Register("SeaPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                         Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                         Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("SeaPuff", PuffDrawing());
     sprites.Register("SeaRing", Drawing{{Shape::Ring({0, 0}, 0.4f, 0.08f, Color::White())}});
 }
 

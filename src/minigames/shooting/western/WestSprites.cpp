@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -67,9 +68,7 @@ void RegisterProps(engine::SpriteLibrary& sprites) {
                  .WithOutline(kInk, 0.04f),
              Shape::Polygon({{-0.2f, 0.1f}, {0.1f, 0.25f}, {0.25f, 0.0f}}, Color::FromBytes(180, 162, 150))},
             {1.1f, 0.8f}});
-    sprites.Register("WestPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                          Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                          Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("WestPuff", PuffDrawing());
     sprites.Register("WestSplinter", Drawing{{Shape::Box({0, 0}, {0.3f, 0.08f}, Color::White())}});
 }
 

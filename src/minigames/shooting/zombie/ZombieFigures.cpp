@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/common/PooledBurst.h"
+#include "minigames/common/WalkClips.h"
 #include "minigames/shooting/zombie/GrounHoleScript.h"
 #include "minigames/shooting/zombie/ZombiePlayer.h"
 #include "minigames/shooting/zombie/ZombieScript.h"
@@ -28,18 +29,6 @@ using engine::AnimatedProperty;
 using engine::AnimationClip;
 using engine::GameObject;
 using engine::Interpolation;
-
-std::vector<AnimationClip> WalkClips() {
-    AnimationClip walk{.name = "PlayerMoveAnimation", .length = 0.5f, .wrapMode = engine::WrapMode::Loop};
-    walk.Curve("Facing/Body", AnimatedProperty::RotationZ,
-               {{0.0f, 0.0f, Interpolation::Smooth},
-                {0.125f, 8.0f, Interpolation::Smooth},
-                {0.375f, -8.0f, Interpolation::Smooth},
-                {0.5f, 0.0f}});
-    AnimationClip stop{.name = "PlayerStopAnimation", .length = 0.12f};
-    stop.Curve("Facing/Body", AnimatedProperty::RotationZ, {{0.0f, 0.0f}, {0.12f, 0.0f}});
-    return {walk, stop};
-}
 
 engine::ParticleSystemDef VacuumDust() {
     engine::ParticleSystemDef dust;
@@ -69,7 +58,8 @@ GameObject* MakeZombieFigure(int seat, bool bot) {
     auto* source = figure->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.8f});
     auto* hum = figure->AddComponent<engine::AudioSource>(engine::AudioSourceDef{
         .clip = engine::AudioClips::Get("engine_hover"), .volume = 0.0f, .loop = true});
-    auto* animation = figure->AddComponent<engine::Animation>(engine::AnimationDef{.clips = WalkClips()});
+    auto* animation = figure->AddComponent<engine::Animation>(
+        engine::AnimationDef{.clips = WalkClips("Facing/Body", 8.0f)});
     GameObject* facing = GameObject::Create("Facing", figure);
     facing->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, bot ? -90.0f : 0.0f});
     GameObject* drawing = GameObject::Create("Body", facing);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -60,9 +61,7 @@ void RegisterFigures(engine::SpriteLibrary& sprites) {
              Shape::Circle({0.07f, 0.08f}, 0.035f, Color::FromBytes(250, 240, 120)).Untinted(),
              Shape::Circle({0.06f, -0.08f}, 0.05f, kRotDark).Untinted()},
             {0.9f, 1.0f}});
-    sprites.Register("ZombiePuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                            Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("ZombiePuff", PuffDrawing());
 }
 
 void RegisterGraveyard(engine::SpriteLibrary& sprites) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -48,9 +49,7 @@ void RegisterProps(engine::SpriteLibrary& sprites) {
                  Shape::Star({0.3f, 0.0f}, 0.11f, 0.045f, Color::FromBytes(255, 220, 60)).Untinted(),
                  Shape::Star({-0.16f, 0.24f}, 0.09f, 0.035f, Color::FromBytes(255, 240, 120)).Untinted(),
                  Shape::Star({-0.15f, -0.24f}, 0.08f, 0.03f, Color::FromBytes(255, 200, 40)).Untinted()}});
-    sprites.Register("DesertPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                            Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                            Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("DesertPuff", PuffDrawing());
     std::vector<Shape> scorch = {
         Shape::Ellipse({0, 0}, {0.9f, 0.8f}, Color::FromBytes(60, 45, 40, 150)).Untinted(),
         Shape::Ellipse({0, 0}, {0.5f, 0.45f}, Color::FromBytes(40, 30, 30, 170)).Untinted()};

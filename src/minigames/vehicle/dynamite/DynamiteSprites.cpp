@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
+#include "minigames/common/PooledBurst.h"
 
 namespace minigames {
 
@@ -56,9 +57,7 @@ void RegisterProps(engine::SpriteLibrary& sprites) {
              Shape::Box({0.0f, 0.0f}, {0.36f, 0.06f}, band).Untinted(),
              Shape::Line({{0.0f, 0.27f}, {0.05f, 0.33f}, {0.01f, 0.38f}}, 0.03f, kInk).Untinted(),
              Shape::Star({0.01f, 0.4f}, 0.09f, 0.035f, Color::FromBytes(255, 200, 40)).Untinted()}});
-    sprites.Register("ThrowPuff", Drawing{{Shape::Circle({-0.12f, 0.0f}, 0.18f, Color::White()),
-                                           Shape::Circle({0.1f, 0.06f}, 0.2f, Color::White()),
-                                           Shape::Circle({0.0f, -0.1f}, 0.16f, Color::White())}});
+    sprites.Register("ThrowPuff", PuffDrawing());
     std::vector<Shape> scorch = {
         Shape::Ellipse({0, 0}, {1.1f, 1.0f}, Color::FromBytes(60, 45, 40, 150)).Untinted(),
         Shape::Ellipse({0, 0}, {0.6f, 0.55f}, Color::FromBytes(40, 30, 30, 170)).Untinted()};
