@@ -32,6 +32,20 @@ engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDe
     return burst;
 }
 
+engine::ParticleSystemDef SpreadBurst(const std::string& sprite, engine::Color from, engine::Color to,
+                                      int count, float speed, float size, engine::FloatRange lifetime,
+                                      float duration) {
+    return BurstParticles({.sprite = sprite,
+                           .count = count,
+                           .lifetime = lifetime,
+                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
+                           .size = engine::FloatRange::Between(size * 0.5f, size),
+                           .from = from,
+                           .to = to,
+                           .sortingOrder = 25,
+                           .duration = duration});
+}
+
 engine::Drawing PuffDrawing() {
     using engine::Color;
     using engine::Shape;

@@ -29,6 +29,13 @@ engine::ParticleSystemDef BurstParticles(const PooledBurstDef& def);
 
 engine::GameObject* MakePooledBurst(const std::string& name, const PooledBurstDef& def);
 
+// The burst most effects draw: speeds from 40 % of `speed` up to it, sizes from half of `size` up
+// to it, drawn over the figures.
+engine::ParticleSystemDef SpreadBurst(const std::string& sprite, engine::Color from, engine::Color to,
+                                      int count, float speed, float size,
+                                      engine::FloatRange lifetime = engine::FloatRange::Between(0.3f, 0.7f),
+                                      float duration = 0.6f);
+
 // The white three-circle puff most bursts draw each particle with; a game registers it under its
 // own name and the particles' colours tint it.
 engine::Drawing PuffDrawing();

@@ -42,15 +42,7 @@ constexpr float kHullRadius = 0.45f;
 const engine::PhysicsMaterial2D kBumper{.friction = 0.1f, .bounciness = 0.6f};
 
 engine::ParticleSystemDef Burst(int count, float speed, float size, engine::Color from, engine::Color to) {
-    return BurstParticles({.sprite = "UfoSpark",
-                           .count = count,
-                           .lifetime = engine::FloatRange::Between(0.3f, 0.7f),
-                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
-                           .size = engine::FloatRange::Between(size * 0.5f, size),
-                           .from = from,
-                           .to = to,
-                           .sortingOrder = 25,
-                           .duration = 0.6f});
+    return SpreadBurst("UfoSpark", from, to, count, speed, size);
 }
 
 }  // namespace

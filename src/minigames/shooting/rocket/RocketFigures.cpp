@@ -60,15 +60,8 @@ std::vector<AnimationClip> FigureClips() {
 }
 
 engine::ParticleSystemDef Burst(Color from, Color to, int count, float speed, float size, float life) {
-    return BurstParticles({.sprite = "RocketPuff",
-                           .count = count,
-                           .lifetime = engine::FloatRange::Between(life * 0.5f, life),
-                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
-                           .size = engine::FloatRange::Between(size * 0.5f, size),
-                           .from = from,
-                           .to = to,
-                           .sortingOrder = 25,
-                           .duration = life});
+    return SpreadBurst("RocketPuff", from, to, count, speed, size,
+                       engine::FloatRange::Between(life * 0.5f, life), life);
 }
 
 GameObject* MakeEffect(const char* name, const engine::ParticleSystemDef& particles, const char* sound,

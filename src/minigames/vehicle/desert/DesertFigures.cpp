@@ -80,15 +80,7 @@ GameObject* MakeDizzy(GameObject* chick) {
 }
 
 engine::ParticleSystemDef Burst(engine::Color from, engine::Color to, int count, float speed, float size) {
-    return BurstParticles({.sprite = "DesertPuff",
-                           .count = count,
-                           .lifetime = engine::FloatRange::Between(0.35f, 0.7f),
-                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
-                           .size = engine::FloatRange::Between(size * 0.5f, size),
-                           .from = from,
-                           .to = to,
-                           .sortingOrder = 25,
-                           .duration = 0.6f});
+    return SpreadBurst("DesertPuff", from, to, count, speed, size, engine::FloatRange::Between(0.35f, 0.7f));
 }
 
 }  // namespace

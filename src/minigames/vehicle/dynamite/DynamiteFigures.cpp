@@ -38,15 +38,7 @@ AnimationClip ThrowClip(const char* name, float side) {
 }
 
 engine::ParticleSystemDef Burst(engine::Color from, engine::Color to, int count, float speed, float size) {
-    return BurstParticles({.sprite = "ThrowPuff",
-                           .count = count,
-                           .lifetime = engine::FloatRange::Between(0.3f, 0.7f),
-                           .speed = engine::FloatRange::Between(speed * 0.4f, speed),
-                           .size = engine::FloatRange::Between(size * 0.5f, size),
-                           .from = from,
-                           .to = to,
-                           .sortingOrder = 25,
-                           .duration = 0.6f});
+    return SpreadBurst("ThrowPuff", from, to, count, speed, size);
 }
 
 }  // namespace
