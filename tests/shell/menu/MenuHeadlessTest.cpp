@@ -41,10 +41,10 @@ TEST(MenuHeadless, FromTheIntroThroughTheMenuToAMiniGame) {
 }
 
 TEST(MenuHeadless, ThroughAMapScreenToAGameAndBackToTheMenu) {
-    const nlohmann::ordered_json report =
-        RunHeadless({"--set", "PolicyPlayer=i:1", "--press", "QuiqGameButton@5", "--press",
-                     "TankGameButton@5.5", "--press", "Player4@6", "--press", "GameMode3Tank@6.5", "--press",
-                     "TankButtonFlag2@7", "--press", "MenuButton@8", "--run-seconds", "9"});
+    const nlohmann::ordered_json report = RunHeadless(
+        {"--set", "PolicyPlayer=i:1", "--press", "QuiqGameButton@5", "--press", "TankGameButton@5.5",
+         "--press", "Player4@6", "--press", "GameMode3Tank@6.5", "--press", "TankButtonFlag2@7", "--press",
+         "PauseButton@9", "--press", "MenuButton@9.5", "--run-seconds", "11"});
     EXPECT_EQ(report["scenes"], nlohmann::ordered_json::array({"Intro", "Menu", "TankFlag2", "Menu"}));
     EXPECT_EQ(report["finalScene"], "Menu");
 }

@@ -69,6 +69,21 @@ void FlagGameController::FlagCaptured(int team) {
     GameOver();
 }
 
+std::optional<TankReturn> FlagGameController::Returning(int seat) const {
+    if (seat < 0 || seat >= shell::kSeats) {
+        return std::nullopt;
+    }
+    const auto& respawn = HitControllers[static_cast<size_t>(seat)];
+    if (!respawn.IsValid()) {
+        return std::nullopt;
+    }
+    const std::optional<float> in = respawn->ReturnsIn();
+    if (!in) {
+        return std::nullopt;
+    }
+    return TankReturn{glm::vec2(respawn->GetTransform().Position()), *in};
+}
+
 void FlagGameController::GameOver() {
     if (IsGameOver) {
         return;

@@ -28,6 +28,7 @@ public:
     void ActiveBlueFlag();
     void TankDestroyed(TankPlayer& tank) override;
     void FlagCaptured(int team) override;
+    std::optional<TankReturn> Returning(int seat) const override;
     void GameOver();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/pathfinding/GridGraph.h"
@@ -164,6 +165,22 @@ void TankBotPilot::Unstick(TankPlayer& tank, float dt) {
     }
 }
 
+void TankBotPilot::CutCorners(glm::vec2 at) {
+    // The grid's way turns at every cell corner, in steps of 45 degrees, and each turn is a stop; a
+    // player aims past the corners at the furthest one the hull clears. Only while the tank turns:
+    // driving, it cannot change its heading anyway.
+    const size_t look = std::min(way_.size(), static_cast<size_t>(kTanks.botShortcutLook));
+    for (size_t i = look; i-- > 1;) {
+        const glm::vec2 to = way_[i] - at;
+        const float distance = glm::length(to);
+        if (distance < 0.01f || !engine::Physics2D::CircleCast(at, kTanks.botShortcutWidth, to / distance,
+                                                               distance, 1u << kTankWallLayer)) {
+            way_.erase(way_.begin(), way_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
 void TankBotPilot::Steer(TankPlayer& tank, glm::vec2 goal, float dt) {
     cooldown_ -= dt;
     Unstick(tank, dt);
@@ -186,6 +203,9 @@ void TankBotPilot::Steer(TankPlayer& tank, glm::vec2 goal, float dt) {
     while (!way_.empty() && glm::length(way_.front() - at) < kTanks.botCornerReached) {
         way_.erase(way_.begin());
     }
+    if (tank.IsRotation) {
+        CutCorners(at);
+    }
     const glm::vec2 next = way_.empty() ? goal : way_.front();
     if (glm::length(next - at) < kTanks.botCornerReached) {
         // There: wait turning in place, looking round.
@@ -193,7 +213,29 @@ void TankBotPilot::Steer(TankPlayer& tank, glm::vec2 goal, float dt) {
         tank.PressTimer = 0.0f;
         return;
     }
+    // Under way, it keeps going while its straight course still passes the corner within reach: a
+    // stop to mend a few degrees costs a turn and the moment before the tracks move again.
+    const glm::vec2 to = next - at;
+    const glm::vec2 ahead = glm::vec2(tank.GetTransform().Right());
+    if (!tank.IsRotation && glm::dot(ahead, to) > 0.0f &&
+        std::abs(ahead.x * to.y - ahead.y * to.x) < kTanks.botCornerReached) {
+        return;
+    }
     Face(tank, next, kTanks.botHeadingSlack);
+}
+
+bool TankBotPilot::Cover(TankPlayer& tank, glm::vec2 point, float dt) {
+    const glm::vec2 to = point - At(tank);
+    const float distance = glm::length(to);
+    if (distance > kTanks.botSightRange || distance < 0.01f ||
+        engine::Physics2D::CircleCast(At(tank), kTanks.botSightWidth, to / distance, distance,
+                                      1u << kTankWallLayer)) {
+        return false;
+    }
+    cooldown_ -= dt;
+    Face(tank, point, kTanks.botAimSlack);
+    tank.PressTimer = 0.0f;
+    return true;
 }
 
 bool TankBotPilot::Attack(TankPlayer& tank, const TankPlayer& target, float dt) {

@@ -19,6 +19,9 @@ public:
     // One frame of taking aim at `target`, firing when the gun is on it. False when the target is
     // out of sight (a wall between, or too far), and then nothing was done.
     bool Attack(TankPlayer& tank, const TankPlayer& target, float dt);
+    // One frame of waiting for a tank to appear at `point`: turned to it and holding still, so the
+    // first shell leaves the moment it is back. False when `point` is out of sight.
+    bool Cover(TankPlayer& tank, glm::vec2 point, float dt);
     // A shell about to hit the tank: it drives out of the line of fire when it faces away from the
     // line, else it turns. False when nothing is coming, and then nothing was done.
     static bool Dodge(TankPlayer& tank);
@@ -30,6 +33,7 @@ public:
 private:
     void Face(TankPlayer& tank, glm::vec2 point, float within);
     void Unstick(TankPlayer& tank, float dt);
+    void CutCorners(glm::vec2 at);
 
     std::vector<glm::vec2> way_;
     glm::vec2 wayGoal_{0.0f};

@@ -64,10 +64,10 @@ const MiniGame& TankDeathmatchGame() {
 }
 
 const MiniGame& TankFlagGame() {
-    // Maps 2, 5 and 6 are not built yet: there the bots do not always bring a flag home.
     static const MiniGame game{.name = "TankFlag",
-                               .scenes = {Map<BuildFlag<1>>("TankFlag", 1), Map<BuildFlag<3>>("TankFlag", 3),
-                                          Map<BuildFlag<4>>("TankFlag", 4)},
+                               .scenes = {Map<BuildFlag<1>>("TankFlag", 1), Map<BuildFlag<2>>("TankFlag", 2),
+                                          Map<BuildFlag<3>>("TankFlag", 3), Map<BuildFlag<4>>("TankFlag", 4),
+                                          Map<BuildFlag<5>>("TankFlag", 5), Map<BuildFlag<6>>("TankFlag", 6)},
                                .registerSprites = RegisterTankSprites,
                                .textKeys = {"TankFlagTitle", "TankFlagHint"},
                                .longestRound = 600.0f,

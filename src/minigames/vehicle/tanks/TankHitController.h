@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,9 +19,13 @@ public:
     float Facing = 0.0f;
 
     void RemoveTank();
+    // Seconds until the tank is back, none while it is in play.
+    std::optional<float> ReturnsIn() const;
 
 private:
     engine::Routine Respawn();
+
+    double backAt_ = -1.0;
 };
 
 }  // namespace minigames

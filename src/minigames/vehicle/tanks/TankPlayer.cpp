@@ -469,7 +469,29 @@ void TankPlayer::PilotControl(float dt) {
             return;
         }
     }
+    // An enemy about to come back in sight is waited for, gun on its respawn point: taking their
+    // flag with its defender back beside it would only lose it again at once.
+    if (!IsHaveFlag && CoverReturn(dt)) {
+        return;
+    }
     pilot_.Steer(*this, goal, dt);
+}
+
+bool TankPlayer::CoverReturn(float dt) {
+    const auto* round = dynamic_cast<const TankRound*>(Round.Get());
+    if (round == nullptr) {
+        return false;
+    }
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        if (TeamOfSeat(seat) == TeamID) {
+            continue;
+        }
+        const std::optional<TankReturn> back = round->Returning(seat);
+        if (back && back->in < kTanks.botReturnWatch && pilot_.Cover(*this, back->at, dt)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const TankPlayer* TankPlayer::FlagCarrier() const {

@@ -108,6 +108,8 @@ private:
     // Driving at a goal on the grid: capture the flag, and a quiet last-standing round.
     void PilotControl(float dt);
     bool Defends() const;
+    // Waiting, turned to it, for an enemy about to come back in sight; false when none is.
+    bool CoverReturn(float dt);
     // The enemy tank carrying our flag, or none.
     const TankPlayer* FlagCarrier() const;
     void Drive();

@@ -32,6 +32,7 @@ struct TankTuning {
     float botSightRange = 6.5f;     // a tank further off is driven at, not taken aim at
     float botSightWidth = 0.16f;    // the half width of the line of fire that must be clear
     float botCarrierFights = 4.0f;  // capture the flag: the carrier turns on an enemy this near
+    float botReturnWatch = 2.5f;    // ... and an enemy back within this many seconds is waited for
     float botAimSlack = 1.2f;       // degrees off the target at which it always fires
     float botAimMiss = 0.2f;        // ... or this far to the side of the target's middle
     float botHeadingSlack = 8.0f;   // degrees off the way at which it drives
@@ -39,7 +40,9 @@ struct TankTuning {
     float botReplanEvery = 0.5f;
     float botReplanMoved = 0.5f;  // a goal that moved this far is planned for at once
     float botCornerReached = 0.3f;
-    float botStuckAfter = 0.6f;  // driving without moving this long: turn away
+    int botShortcutLook = 8;        // corners of the way ahead checked for a straight run past them
+    float botShortcutWidth = 0.4f;  // the half width that run must have clear of walls
+    float botStuckAfter = 0.6f;     // driving without moving this long: turn away
     float botBackOff = 0.5f;
     float botDodgeLookout = 4.0f;  // shells this near are watched
     float botDodgeWithin = 1.0f;   // ... and dodged when they arrive within this many seconds
