@@ -375,21 +375,20 @@ void TankPlayer::BotControl(float dt) {
     const glm::vec2 flank = glm::vec2(GetTransform().Up());
     for (const glm::vec2& side : {flank, -flank}) {
         const engine::RaycastHit2D hit =
-            engine::Physics2D::Raycast(from, side, engine::Physics2D::kUnbounded, layerMask);
+            engine::Physics2D::Raycast(from, side, kTanks.botRayReach, layerMask);
         if (hit && hit.collider->CompareTag("Player") && !IsStand) {
             IsStand = true;
             AImoveTime = 0.0f;
         }
     }
-    const engine::RaycastHit2D front =
-        engine::Physics2D::Raycast(from, ahead, engine::Physics2D::kUnbounded, layerMask);
+    const engine::RaycastHit2D front = engine::Physics2D::Raycast(from, ahead, kTanks.botRayReach, layerMask);
     // How far the way ahead is clear for the whole width of the tank: the middle ray alone slips
     // past a wall end or a turret that the hull runs into, and the bot would push on for ever.
     bool seen = static_cast<bool>(front);
     float clear = front ? front.distance : engine::Physics2D::kUnbounded;
     for (const float side : {kTanks.botProbeSide, -kTanks.botProbeSide}) {
         const engine::RaycastHit2D edge =
-            engine::Physics2D::Raycast(from + flank * side, ahead, engine::Physics2D::kUnbounded, layerMask);
+            engine::Physics2D::Raycast(from + flank * side, ahead, kTanks.botRayReach, layerMask);
         if (edge) {
             seen = true;
             clear = std::min(clear, edge.distance);
@@ -487,7 +486,9 @@ bool TankPlayer::CoverReturn(float dt) {
             continue;
         }
         const std::optional<TankReturn> back = round->Returning(seat);
-        if (back && back->in < kTanks.botReturnWatch && pilot_.Cover(*this, back->at, dt)) {
+        // Overdue (its return was called off) is not waited for: the bot would stand there for ever.
+        if (back && back->in > 0.0f && back->in < kTanks.botReturnWatch &&
+            pilot_.Cover(*this, back->at, dt)) {
             return true;
         }
     }

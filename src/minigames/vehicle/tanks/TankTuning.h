@@ -27,6 +27,7 @@ struct TankTuning {
     float botFarFrom = 4.8f;  // a free run between these two: advance and fire
     float botFarTo = 8.5f;
     float botStandWait = 4.0f;  // the turn after spotting a tank on a flank
+    float botRayReach = 20.0f;  // the sensor rays' length, past the arena's diagonal
     // Bots with a goal (capture the flag, a quiet last-standing round).
     float botHuntAfter = 20.0f;     // last standing: this long without a tank destroyed, bots hunt
     float botSightRange = 6.5f;     // a tank further off is driven at, not taken aim at
