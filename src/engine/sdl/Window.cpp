@@ -34,11 +34,6 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
 // Reads the window's events at the very start of the frame, before the input system turns device
 // buttons into press events; the window itself draws last.
 class WindowInputStep final : public EngineSystem {
@@ -122,16 +117,6 @@ struct Window::Impl {
         }
     }
 };
-
-bool Window::HasDisplay() {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
-}
-
-void Window::UseOffscreenVideo() {
-    if (!Set("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
-}
 
 Window* Window::Open(Engine& engine, const WindowDef& def) {
     ENGINE_ASSERT(&engine == &Engine::Current(), "a window opens on the running engine");
