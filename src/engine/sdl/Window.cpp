@@ -65,6 +65,7 @@ struct Window::Impl {
     bool quit = false;
     bool overlay = false;
     bool captureNext = false;
+    bool shownOnce = false;
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<FrameDrawer> drawer;
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
@@ -307,6 +308,11 @@ void Window::OnRender() {
     const double presentStart = ThreadClock::Seconds();
     SDL_RenderPresent(state.renderer);
     const double presented = ThreadClock::Seconds();
+    if (!state.shownOnce) {
+        // The moment a player first sees the game: what start-up time is measured to.
+        state.shownOnce = true;
+        Log::Info("first frame shown");
+    }
 
     const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
     state.cost.lists = listed - start;
