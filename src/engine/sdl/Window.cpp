@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -318,7 +319,8 @@ void Window::OnRender() {
     state.cost.lists = listed - start;
     state.cost.canvas = stats.canvasSeconds;
     state.cost.sdl = stats.sdlSeconds;
-    state.cost.drawing = drawn - listed - stats.canvasSeconds - stats.sdlSeconds;
+    // The canvas and SDL shares are timed on another clock (see GeometryBatch::Stats): never below 0.
+    state.cost.drawing = std::max(0.0, drawn - listed - stats.canvasSeconds - stats.sdlSeconds);
     state.cost.present = presented - presentStart;
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;
