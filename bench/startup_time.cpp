@@ -1,7 +1,8 @@
 // Start-up of the game program itself, run as a player runs it, several times each:
-//  - start to the first window frame: `couchfest --frames 1` from launch until it has drawn one
-//    frame and quit again (so the figure is an upper bound), with no sound card to wait for;
-//    needs a display (run it under xvfb-run). Target: at most 150 ms.
+//  - start to the first window frame: `couchfest --frames 1` from launch until the line "first
+//    frame shown" arrives on its standard error, with no sound card to wait for; and until it has
+//    quit again (which waits for the sound card search to give up). Needs a display (run it under
+//    xvfb-run). Target: at most 150 ms to the first frame.
 //  - a headless knights round, whole process included: `couchfest --headless --scene KnightsGame
 //    --run-seconds 70`, game seconds per wall second. Target: at least 1000.
 // Prints the medians. Run by hand: startup_time [RUNS]
@@ -33,23 +34,45 @@ std::filesystem::path Program() {
 struct Timing {
     double wallMs = -1.0;  // negative when the program failed
     double cpuMs = 0.0;    // the processor time it used, all its threads: what a busy machine cannot inflate
+    double markMs = -1.0;  // until the marked line arrived; negative when it never did
 };
 
-// From launch to exit.
-Timing Run(const std::vector<std::string>& arguments) {
+constexpr const char* kFirstFrameLine = "first frame shown";
+
+// From launch to exit, and to the first line of its standard error that holds `mark` (if given).
+Timing Run(const std::vector<std::string>& arguments, const char* mark = nullptr) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    int errors[2] = {-1, -1};
+    if (mark != nullptr && pipe(errors) != 0) {
+        return {};
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
+        dup2(mark != nullptr ? errors[1] : quiet, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    double markMs = -1.0;
+    if (mark != nullptr) {
+        close(errors[1]);
+        std::string seen;
+        char buffer[512];
+        ssize_t got = 0;
+        while ((got = read(errors[0], buffer, sizeof buffer)) > 0) {
+            seen.append(buffer, static_cast<size_t>(got));
+            if (markMs < 0.0 && seen.find(mark) != std::string::npos) {
+                markMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                             .count();
+            }
+        }
+        close(errors[0]);
     }
     int status = 0;
     rusage usage{};
@@ -61,7 +84,7 @@ Timing Run(const std::vector<std::string>& arguments) {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+            ms(usage.ru_utime) + ms(usage.ru_stime), markMs};
 }
 
 double Median(std::vector<double> values) {
@@ -93,20 +116,23 @@ int main(int argc, char** argv) {
     } else {
         // The first run makes the settings file; the others start as a player's second start does.
         Run({program.string(), "--frames", "1", "--data-dir", dataDir});
+        std::vector<double> shown;
         std::vector<double> times;
         std::vector<double> cpu;
         for (int i = 0; i < runs; ++i) {
-            const Timing timing = Run({program.string(), "--frames", "1", "--data-dir", dataDir});
+            const Timing timing =
+                Run({program.string(), "--frames", "1", "--data-dir", dataDir}, kFirstFrameLine);
+            shown.push_back(timing.wallMs < 0.0 ? -1.0 : timing.markMs);
             times.push_back(timing.wallMs);
             cpu.push_back(timing.cpuMs);
         }
-        const double median = Median(times);
-        met = met && *std::min_element(times.begin(), times.end()) >= 0.0 && median <= kFirstFrameTargetMs;
+        const double median = Median(shown);
+        met = met && *std::min_element(shown.begin(), shown.end()) >= 0.0 && median <= kFirstFrameTargetMs;
         std::printf(
-            "start to first window frame (and quitting): median %.0f ms over %d runs, %.0f to %.0f, "
-            "%.0f ms of processor time (target: at most %.0f)\n",
-            median, runs, *std::min_element(times.begin(), times.end()),
-            *std::max_element(times.begin(), times.end()), Median(cpu), kFirstFrameTargetMs);
+            "start to first window frame: median %.0f ms over %d runs, %.0f to %.0f (target: at most %.0f); "
+            "to quitting after it: median %.0f ms, %.0f ms of processor time\n",
+            median, runs, *std::min_element(shown.begin(), shown.end()),
+            *std::max_element(shown.begin(), shown.end()), kFirstFrameTargetMs, Median(times), Median(cpu));
     }
 
     std::vector<double> rates;

@@ -9,7 +9,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/RandomSource.h"
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 #include "shell/keys/SettingsKeys.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 
 namespace app {
 

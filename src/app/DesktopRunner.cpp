@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "engine/core/DisplaySettings.h"
 #include "engine/core/Services.h"
+#include "engine/platform/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/Window.h"
@@ -14,10 +15,6 @@
 #include "shell/config/GameConfig.h"
 
 namespace app {
-
-bool DesktopRunner::CanRun(const RunOptions& options) {
-    return engine::Window::HasDisplay() || options.screenshot.has_value();
-}
 
 int DesktopRunner::Main(const RunOptions& options) {
     engine::Engine engine;
@@ -36,9 +33,9 @@ int DesktopRunner::Run(engine::Engine& engine) {
         return 2;
     }
     const bool screenshot = options_.screenshot.has_value();
-    const bool offscreen = !engine::Window::HasDisplay();
+    const bool offscreen = !engine::HasDisplay();
     if (offscreen) {
-        engine::Window::UseOffscreenVideo();
+        engine::UseOffscreenVideo();
     }
     // Off screen there is no GPU to find, and drawing in memory is what a picture wants.
     const engine::RendererChoice renderer = options_.renderer.value_or(
@@ -89,3 +86,8 @@ int DesktopRunner::Run(engine::Engine& engine) {
 }
 
 }  // namespace app
+
+// What the program calls once it has loaded the window module.
+extern "C" int CouchfestDesktopMain(const app::RunOptions* options) {
+    return app::DesktopRunner::Main(*options);
+}

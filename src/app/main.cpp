@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DesktopRunner.h"
+#include "app/DesktopModule.h"
 #include "app/HeadlessRunner.h"
 #include "app/Startup.h"
 #include "engine/audio/AudioClips.h"
@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        if (app::DesktopRunner::CanRun(options)) {
-            return app::DesktopRunner::Main(options);
+        if (app::DesktopModule::CanRun(options)) {
+            return app::DesktopModule::Main(options);
         }
         std::fputs(
             "couchfest: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless on the intro "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +23,37 @@ private:
 };
 
 namespace detail {
-Object* ResolveSlot(uint32_t index, uint32_t generation);
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct SlotTable {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> free;
+};
+
+// Never destroyed, so objects that outlive the end of main (in other statics) still find it.
+union SlotTableStorage {
+    SlotTable table;
+    constexpr SlotTableStorage() : table() {}
+    ~SlotTableStorage() {}
+};
+
+// Constant-initialised: handles resolve on every frame, and a function-local table would pay a
+// start-up guard on each of those reads.
+extern constinit SlotTableStorage slotTableStorage;
+
+inline Object* ResolveSlot(uint32_t index, uint32_t generation) {
+    const SlotTable& table = slotTableStorage.table;
+    if (index >= table.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = table.slots[index];
+    return slot.generation == generation ? slot.object : nullptr;
+}
+
 }  // namespace detail
 
 }  // namespace engine

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// How far from 1 a rotation's squared length may be to be taken as unit: a few roundings.
+constexpr float kUnitSlack = 1e-6f;
+
 uint64_t NextVersion() {
     static uint64_t counter = 0;
     return ++counter;
@@ -51,7 +54,10 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    // Most rotations arrive unit already (the physics writes one per moving body and step): the
+    // square root and divisions are spent only on those that are not.
+    const float norm2 = glm::dot(rotation, rotation);
+    localRotation_ = std::abs(norm2 - 1.0f) <= kUnitSlack ? rotation : glm::normalize(rotation);
     version_ = NextVersion();
 }
 

@@ -1,12 +1,20 @@
 #include "engine/sdl/GeometryBatch.h"
 
+#include <chrono>
 #include <span>
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "engine/sdl/ThreadClock.h"
 
 namespace engine {
+
+namespace {
+
+double SplitSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool software) : renderer_(renderer) {
     if (software) {
@@ -24,7 +32,7 @@ GeometryBatch::~GeometryBatch() {
 }
 
 void GeometryBatch::Count(double since) {
-    (canvas_ != nullptr ? stats_.canvasSeconds : stats_.sdlSeconds) += ThreadClock::Seconds() - since;
+    (canvas_ != nullptr ? stats_.canvasSeconds : stats_.sdlSeconds) += SplitSeconds() - since;
 }
 
 void GeometryBatch::BeginFrame(glm::ivec2 size) {
@@ -38,13 +46,13 @@ void GeometryBatch::BeginFrame(glm::ivec2 size) {
 
 void GeometryBatch::EndFrame() {
     Flush();
-    const double start = ThreadClock::Seconds();
+    const double start = SplitSeconds();
     if (canvas_ != nullptr) {
         ShowCanvas();
     } else {
         SDL_RenderFlush(renderer_);
     }
-    stats_.sdlSeconds += ThreadClock::Seconds() - start;
+    stats_.sdlSeconds += SplitSeconds() - start;
 }
 
 void GeometryBatch::StartCanvas() {
@@ -124,7 +132,7 @@ void GeometryBatch::SetClip(const SDL_Rect* clip) {
 
 void GeometryBatch::Clear(SDL_Color color) {
     Flush();
-    const double start = ThreadClock::Seconds();
+    const double start = SplitSeconds();
     if (canvas_ != nullptr) {
         canvas_->Clear(color);
     } else {
@@ -136,7 +144,7 @@ void GeometryBatch::Clear(SDL_Color color) {
 
 void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
     Flush();
-    const double start = ThreadClock::Seconds();
+    const double start = SplitSeconds();
     if (canvas_ != nullptr) {
         canvas_->Fill(rect, color);
     } else {
@@ -159,7 +167,7 @@ bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
     if (canvas_ == nullptr) {
         return false;
     }
-    const double start = ThreadClock::Seconds();
+    const double start = SplitSeconds();
     DrawGathered();
     if (first < vertices_.size() && count <= vertices_.size() - first) {
         const auto outline = std::span<const SDL_Vertex>(vertices_).subspan(first, count);
@@ -189,7 +197,7 @@ uint32_t GeometryBatch::AddVertex(glm::vec2 position, SDL_Color color, glm::vec2
 }
 
 void GeometryBatch::Flush() {
-    const double start = ThreadClock::Seconds();
+    const double start = SplitSeconds();
     DrawGathered();
     Count(start);
     vertices_.clear();

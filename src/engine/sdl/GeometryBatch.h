@@ -32,8 +32,11 @@ struct BatchTexture {
 class GeometryBatch {
 public:
     struct Stats {
-        // Thread CPU time in our rasteriser (the canvas), and in SDL's drawing calls (with a GPU all
-        // the drawing, on the software renderer only taking the canvas to the window).
+        // Time in our rasteriser (the canvas), and in SDL's drawing calls (with a GPU all the
+        // drawing, on the software renderer only taking the canvas to the window). Read from the
+        // monotonic clock: these are timed around every filled shape, hundreds a frame, and the
+        // thread's CPU clock is a system call each time, which cost a fifth of a menu frame. The
+        // frame's own split (Window::LastFrameCost) stays in thread CPU time.
         double canvasSeconds = 0.0;
         double sdlSeconds = 0.0;
         int drawCalls = 0;

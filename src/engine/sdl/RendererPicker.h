@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine {
 

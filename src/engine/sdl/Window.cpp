@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -34,11 +35,6 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
 // Reads the window's events at the very start of the frame, before the input system turns device
 // buttons into press events; the window itself draws last.
 class WindowInputStep final : public EngineSystem {
@@ -70,6 +66,7 @@ struct Window::Impl {
     bool quit = false;
     bool overlay = false;
     bool captureNext = false;
+    bool shownOnce = false;
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<FrameDrawer> drawer;
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
@@ -122,16 +119,6 @@ struct Window::Impl {
         }
     }
 };
-
-bool Window::HasDisplay() {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
-}
-
-void Window::UseOffscreenVideo() {
-    if (!Set("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
-}
 
 Window* Window::Open(Engine& engine, const WindowDef& def) {
     ENGINE_ASSERT(&engine == &Engine::Current(), "a window opens on the running engine");
@@ -322,12 +309,18 @@ void Window::OnRender() {
     const double presentStart = ThreadClock::Seconds();
     SDL_RenderPresent(state.renderer);
     const double presented = ThreadClock::Seconds();
+    if (!state.shownOnce) {
+        // The moment a player first sees the game: what start-up time is measured to.
+        state.shownOnce = true;
+        Log::Info("first frame shown");
+    }
 
     const GeometryBatch::Stats& stats = drawer.Batch().GetStats();
     state.cost.lists = listed - start;
     state.cost.canvas = stats.canvasSeconds;
     state.cost.sdl = stats.sdlSeconds;
-    state.cost.drawing = drawn - listed - stats.canvasSeconds - stats.sdlSeconds;
+    // The canvas and SDL shares are timed on another clock (see GeometryBatch::Stats): never below 0.
+    state.cost.drawing = std::max(0.0, drawn - listed - stats.canvasSeconds - stats.sdlSeconds);
     state.cost.present = presented - presentStart;
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;

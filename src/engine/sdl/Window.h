@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine {
 
@@ -61,11 +61,6 @@ struct FrameCapture {
 // Alt+Enter toggles fullscreen, F3 the debug overlay.
 class Window final : public EngineSystem {
 public:
-    // A desktop to open a window on: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names one.
-    static bool HasDisplay();
-    // Without a display, windows are drawn off screen (SDL_VIDEODRIVER=offscreen unless set).
-    static void UseOffscreenVideo();
-
     // Opens the window on the running engine, with its audio device (silent without one), before
     // the first scene loads. Null, with a log line, when SDL cannot open a window.
     static Window* Open(Engine& engine, const WindowDef& def = {});

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/text/StringTable.h"
 
-#include <sstream>
+#include <vector>
 
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/Log.h"
@@ -42,29 +42,32 @@ const StringTable& StringTable::Game() {
 
 StringTable StringTable::Parse(std::string_view text, std::string_view origin) {
     StringTable table;
-    std::istringstream lines{std::string(text)};
-    std::string line;
+    auto where = [origin](int number) {
+        return std::string(origin) + ":" + std::to_string(number);
+    };
+    std::vector<std::string_view> cells;
     int number = 0;
-    while (std::getline(lines, line)) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         if (number == 1 || line.empty() || line[0] == '#') {
             continue;  // the header names the columns
         }
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t tab = line.find('\t');; tab = line.find('\t', start)) {
-            cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos) {
+        cells.clear();
+        for (size_t tab = line.find('\t');; tab = line.find('\t')) {
+            cells.push_back(line.substr(0, tab));
+            if (tab == std::string_view::npos) {
                 break;
             }
-            start = tab + 1;
+            line.remove_prefix(tab + 1);
         }
-        const std::string where = std::string(origin) + ":" + std::to_string(number);
         if (cells.size() != kLanguageCount + 1 || cells[0].empty()) {
-            engine::Log::Error(where + ": a row needs a key and " + std::to_string(kLanguageCount) +
+            engine::Log::Error(where(number) + ": a row needs a key and " + std::to_string(kLanguageCount) +
                                " translations; skipped");
             continue;
         }
@@ -72,8 +75,9 @@ StringTable StringTable::Parse(std::string_view text, std::string_view origin) {
         for (int language = 0; language < kLanguageCount; ++language) {
             row[language] = Unescape(cells[language + 1]);
         }
-        if (!table.rows_.emplace(cells[0], std::move(row)).second) {
-            engine::Log::Error(where + ": the key " + cells[0] + " appears twice; the first row is kept");
+        if (!table.rows_.emplace(std::string(cells[0]), std::move(row)).second) {
+            engine::Log::Error(where(number) + ": the key " + std::string(cells[0]) +
+                               " appears twice; the first row is kept");
         }
     }
     return table;

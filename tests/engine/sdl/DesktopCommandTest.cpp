@@ -118,5 +118,28 @@ TEST_F(DesktopCommandTest, WithoutADisplayAScreenshotIsDrawnOffScreen) {
     EXPECT_EQ(ReadPng(ReadWholeFile(shot).value_or("")).error, "") << run.output;
 }
 
+// The window code is a module of its own beside the program: a program without it still plays
+// headless, and a window run says what is missing instead of failing on start.
+TEST_F(DesktopCommandTest, TheProgramAloneRunsHeadlessAndSaysWhyNoWindowOpens) {
+    const ShellRun linked = Shell("ldd " + Quoted(program_));
+    ASSERT_EQ(linked.code, 0) << linked.output;
+    EXPECT_EQ(linked.output.find("libSDL2"), std::string::npos)
+        << "SDL is linked into the program: " << linked.output;
+
+    const std::filesystem::path alone = data_ / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(program_, alone / "couchfest");
+    const std::string command = Quoted(alone / "couchfest") + " --data-dir " + Quoted(data_ / "data");
+    const ShellRun headless = Shell(command + " --headless --run-seconds 1");
+    ASSERT_EQ(headless.code, 0) << headless.output;
+    EXPECT_NE(headless.output.find("\"finalScene\""), std::string::npos) << headless.output;
+
+    const ShellRun window = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command +
+                                  " --frames 1 --screenshot " + Quoted(data_ / "none.png"));
+    EXPECT_EQ(window.code, 1) << window.output;
+    EXPECT_NE(window.output.find("the window code could not be loaded"), std::string::npos) << window.output;
+    EXPECT_FALSE(std::filesystem::exists(data_ / "none.png"));
+}
+
 }  // namespace
 }  // namespace engine::testing

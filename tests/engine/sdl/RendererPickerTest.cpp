@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/sdl/RendererPicker.h"
 
 namespace engine::testing {

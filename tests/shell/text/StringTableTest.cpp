@@ -29,6 +29,8 @@ TEST(StringTable, ReadsRowsAndSkipsBrokenOnesWithALog) {
     EXPECT_EQ(table.Get("Lines", 11), "a\nb11");
     EXPECT_TRUE(log.Contains("test.tsv:3"));
     EXPECT_TRUE(log.Contains("appears twice"));
+    // The last row counts without a line end after it.
+    EXPECT_EQ(StringTable::Parse("header\n" + Row("Last", "l"), "end.tsv").Get("Last", 0), "l0");
 }
 
 TEST(StringTable, AMissingKeyShowsItselfAndIsLoggedOnce) {

@@ -26,6 +26,10 @@ bool KinematicPairs2D::IsTrigger(const b2Fixture& fixture) {
     return RecordOf(&fixture)->trigger;
 }
 
+int KinematicPairs2D::LayerOf(const b2Fixture& fixture) {
+    return RecordOf(&fixture)->layer;
+}
+
 void KinematicPairs2D::Add(ColliderRecord& record) {
     if (record.pairIndex != kNotListed) {
         return;
@@ -72,10 +76,16 @@ void KinematicPairs2D::Clear() {
     lone_.clear();
     onBodies_.clear();
     boxes_.clear();
+    loneLayers_ = loneTriggerLayers_ = 0;
 }
 
 void KinematicPairs2D::Update() {
+    loneLayers_ = loneTriggerLayers_ = 0;
     for (ColliderRecord* record : lone_) {
+        loneLayers_ |= 1u << record->layer;
+        if (record->trigger) {
+            loneTriggerLayers_ |= 1u << record->layer;
+        }
         const b2Transform& pose = record->body->body->GetTransform();
         if (pose.p == record->treePose.p && pose.q.s == record->treePose.q.s &&
             pose.q.c == record->treePose.q.c) {
@@ -96,7 +106,8 @@ void KinematicPairs2D::Sweep() {
             continue;
         }
         for (const b2Fixture* fixture : record->fixtures) {
-            boxes_.push_back({fixture->GetAABB(0), record, fixture, record->trigger, record->serial});
+            boxes_.push_back(
+                {fixture->GetAABB(0), record, fixture, record->trigger, record->serial, record->layer});
         }
     }
     std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {

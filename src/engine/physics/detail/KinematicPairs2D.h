@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/detail/LayerMatrix.h"
+
 namespace engine::physics2d {
 
 struct ColliderRecord;
@@ -18,12 +20,12 @@ public:
     void Add(ColliderRecord& record);
     void Remove(ColliderRecord& record);
     void Clear();
-    // Follows the lone colliders that were moved.
+    // Follows the lone colliders that were moved, and notes their layers.
     void Update();
 
-    // Every pair whose boxes meet and that has a trigger on one side.
+    // Every pair whose boxes meet, whose layers collide and that has a trigger on one side.
     template <class Visit>
-    void ForEachPair(Visit visit) {
+    void ForEachPair(const LayerMatrix& layers, Visit visit) {
         Sweep();
         for (size_t i = 0; i < boxes_.size(); ++i) {
             const Box& first = boxes_[i];
@@ -32,13 +34,18 @@ public:
                 const Box& second = boxes_[j];
                 if (second.record != first.record && (first.trigger || second.trigger) &&
                     second.box.lowerBound.y <= first.box.upperBound.y &&
-                    first.box.lowerBound.y <= second.box.upperBound.y) {
+                    first.box.lowerBound.y <= second.box.upperBound.y &&
+                    layers.Collides(first.layer, second.layer)) {
                     visit(*first.fixture, *second.fixture);
                 }
             }
         }
         for (const Box& entry : boxes_) {
-            TreeVisit<Visit> search{tree_, entry, visit};
+            // The tree is searched only when a lone collider there could pair with this shape.
+            if ((layers.Mask(entry.layer) & (entry.trigger ? loneLayers_ : loneTriggerLayers_)) == 0) {
+                continue;
+            }
+            TreeVisit<Visit> search{tree_, entry, layers, visit};
             tree_.Query(&search, entry.box);
         }
     }
@@ -50,29 +57,34 @@ private:
         const b2Fixture* fixture;
         bool trigger;
         uint32_t serial;
+        int layer;
     };
 
     template <class Visit>
     struct TreeVisit {
         const b2DynamicTree& tree;
         const Box& entry;
+        const LayerMatrix& layers;
         Visit& visit;
         bool QueryCallback(int32 proxyId);
     };
 
     static bool IsTrigger(const b2Fixture& fixture);
+    static int LayerOf(const b2Fixture& fixture);
     void Sweep();
 
     b2DynamicTree tree_;                 // the fixtures of lone colliders
     std::vector<ColliderRecord*> lone_;  // their records
     std::vector<ColliderRecord*> onBodies_;
-    std::vector<Box> boxes_;  // this step's boxes of the shapes on bodies, by their left edge
+    std::vector<Box> boxes_;          // this step's boxes of the shapes on bodies, by their left edge
+    uint32_t loneLayers_ = 0;         // the layers of the lone colliders, as of the last Update
+    uint32_t loneTriggerLayers_ = 0;  // and of those that are triggers
 };
 
 template <class Visit>
 bool KinematicPairs2D::TreeVisit<Visit>::QueryCallback(int32 proxyId) {
     const auto* fixture = static_cast<const b2Fixture*>(tree.GetUserData(proxyId));
-    if (entry.trigger || IsTrigger(*fixture)) {
+    if ((entry.trigger || IsTrigger(*fixture)) && layers.Collides(entry.layer, LayerOf(*fixture))) {
         visit(*entry.fixture, *fixture);
     }
     return true;

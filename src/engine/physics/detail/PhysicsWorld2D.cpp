@@ -1,5 +1,6 @@
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/DebugShapes.h"
@@ -455,10 +456,16 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
             body.SetTransform(pose.position, pose.angle);
         }
         const glm::vec2 scale = PlanarPose::ScaleOf(transform);
-        const std::vector<ColliderRecord*> attached = record.colliders;
-        for (ColliderRecord* collider : attached) {
-            if (collider->onBodyObject && collider->bakedScale != scale) {
-                RebuildCollider(*collider->owner);
+        auto rescaled = [&scale](const ColliderRecord* collider) {
+            return collider->onBodyObject && collider->bakedScale != scale;
+        };
+        // Rebuilding changes the body's collider list, so only then is it walked on a copy.
+        if (std::any_of(record.colliders.begin(), record.colliders.end(), rescaled)) {
+            const std::vector<ColliderRecord*> attached = record.colliders;
+            for (ColliderRecord* collider : attached) {
+                if (rescaled(collider)) {
+                    RebuildCollider(*collider->owner);
+                }
             }
         }
     }

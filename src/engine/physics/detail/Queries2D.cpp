@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/detail/OverlapTest.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 #include "engine/physics/detail/Records.h"
 
@@ -161,15 +162,19 @@ std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transf
     shape.ComputeAABB(&box, pose, 0);
     std::vector<ColliderRecord*> found;
     ForEachProxy(world, box, [&](const b2FixtureProxy& proxy) {
-        ColliderRecord& record = *RecordOf(proxy.fixture);
-        if (std::find(found.begin(), found.end(), &record) != found.end() || !OnLayers(record, layerMask) ||
-            !b2TestOverlap(box, proxy.aabb)) {
+        // Cheapest first: the proxy's own box, the layer, the exact shapes, and only then whether
+        // another child of the same collider was already found.
+        if (!b2TestOverlap(box, proxy.aabb)) {
             return;
         }
-        if (b2TestOverlap(&shape, 0, proxy.fixture->GetShape(), proxy.childIndex, pose,
-                          proxy.fixture->GetBody()->GetTransform())) {
-            found.push_back(&record);
+        ColliderRecord& record = *RecordOf(proxy.fixture);
+        if (!OnLayers(record, layerMask) ||
+            !OverlapTest::Shapes(shape, 0, pose, *proxy.fixture->GetShape(), proxy.childIndex,
+                                 proxy.fixture->GetBody()->GetTransform()) ||
+            std::find(found.begin(), found.end(), &record) != found.end()) {
+            return;
         }
+        found.push_back(&record);
     });
     return NearestFirst(found, center);
 }

@@ -33,7 +33,7 @@ void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, Kinem
             }
         }
     }
-    still.ForEachPair([this](const b2Fixture& a, const b2Fixture& b) {
+    still.ForEachPair(layers_, [this](const b2Fixture& a, const b2Fixture& b) {
         // Seen from the trigger, the one made first when both are.
         ColliderRecord& recordA = *RecordOf(&a);
         ColliderRecord& recordB = *RecordOf(&b);
@@ -65,8 +65,9 @@ void TriggerTracker2D::Pass(const std::vector<ColliderRecord*>& colliders, Kinem
 void TriggerTracker2D::Consider(ColliderRecord& trigger, const b2Fixture& own, int32 ownChild,
                                 const b2Fixture& other, int32 otherChild) {
     ColliderRecord& candidate = *RecordOf(&other);
-    if (&candidate == &trigger || other.GetBody() == own.GetBody() || !own.GetBody()->IsEnabled() ||
-        !other.GetBody()->IsEnabled()) {
+    // The layers first: most of what Box2D pairs with a trigger is on a layer it ignores.
+    if (&candidate == &trigger || !layers_.Collides(trigger.layer, candidate.layer) ||
+        other.GetBody() == own.GetBody() || !own.GetBody()->IsEnabled() || !other.GetBody()->IsEnabled()) {
         return;
     }
     // Two triggers meet in the pass of the one made first.
@@ -76,8 +77,7 @@ void TriggerTracker2D::Consider(ColliderRecord& trigger, const b2Fixture& own, i
     if (!trigger.HasRigidbody() && !candidate.HasRigidbody()) {
         return;
     }
-    if (!layers_.Collides(trigger.layer, candidate.layer) ||
-        !b2TestOverlap(own.GetAABB(ownChild), other.GetAABB(otherChild))) {
+    if (!b2TestOverlap(own.GetAABB(ownChild), other.GetAABB(otherChild))) {
         return;
     }
     const uint64_t key = PairKey(trigger, candidate);

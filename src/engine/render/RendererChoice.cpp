@@ -1,4 +1,4 @@
-#include "engine/sdl/RendererChoice.h"
+#include "engine/render/RendererChoice.h"
 
 #include <algorithm>
 #include <array>
