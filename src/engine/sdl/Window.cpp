@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -20,6 +22,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/FrameDrawer.h"
+#include "engine/sdl/NativeWindow.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/RendererPicker.h"
 #include "engine/sdl/SdlInput.h"
@@ -33,6 +36,7 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr int kSizeCheckFrames = 30;
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);
@@ -70,6 +74,13 @@ struct Window::Impl {
     bool quit = false;
     bool overlay = false;
     bool captureNext = false;
+    // Fullscreen without a window manager: the window itself is made borderless and as large as
+    // its screen, since a fullscreen request would go unanswered; windowed is where it goes back to.
+    bool fullscreenByHand = false;
+    SDL_Rect windowed{};
+    // Frames left in which the X server's window size is compared with SDL's: the answer to a
+    // fullscreen switch or a resize can come a few frames late.
+    int sizeChecks = 0;
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<FrameDrawer> drawer;
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
@@ -146,8 +157,8 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     (void)quitAtExit;
     auto impl = std::make_unique<Impl>();
     impl->def = def;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (def.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    // Fullscreen comes after the window is open, once it is known who makes a window fullscreen.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     def.size.x, def.size.y, flags);
     if (impl->window == nullptr) {
@@ -181,6 +192,9 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     state.drawer = std::make_unique<FrameDrawer>(state.renderer, state.fonts, state.software);
     RenderSystem::Get().SetTextMeasurer(std::make_shared<FontMeasurer>(state.fonts));
     state.ApplyVSync();
+    if (def.fullscreen) {
+        window->SetFullscreen(true);
+    }
     if (def.openAudio) {
         state.audio = SdlAudioOutput::OpenInBackground();
     }
@@ -203,12 +217,54 @@ void Window::RequestQuit() {
 }
 
 bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return impl_->fullscreenByHand || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Impl& state = *impl_;
+    state.sizeChecks = kSizeCheckFrames;
+    if (fullscreen == IsFullscreen()) {
+        return;
+    }
+    if (state.fullscreenByHand) {
+        state.fullscreenByHand = false;
+        SDL_SetWindowBordered(state.window, SDL_TRUE);
+        SDL_SetWindowSize(state.window, state.windowed.w, state.windowed.h);
+        SDL_SetWindowPosition(state.window, state.windowed.x, state.windowed.y);
+        return;
+    }
+    SDL_Rect screen{};
+    if (fullscreen && !NativeWindow::HasWindowManager(state.window) &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &screen) == 0) {
+        state.fullscreenByHand = true;
+        SDL_GetWindowPosition(state.window, &state.windowed.x, &state.windowed.y);
+        SDL_GetWindowSize(state.window, &state.windowed.w, &state.windowed.h);
+        SDL_SetWindowBordered(state.window, SDL_FALSE);
+        SDL_SetWindowPosition(state.window, screen.x, screen.y);
+        SDL_SetWindowSize(state.window, screen.w, screen.h);
+        return;
+    }
+    if (SDL_SetWindowFullscreen(state.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+    }
+}
+
+void Window::FollowRealSize() {
+    Impl& state = *impl_;
+    if (state.sizeChecks <= 0) {
+        return;
+    }
+    --state.sizeChecks;
+    // In SDL's own fullscreen the window manager is still on its way; out of it, a size SDL has
+    // wrong is told to it again, so that the picture is drawn for the window the player sees.
+    if ((SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        return;
+    }
+    const std::optional<glm::ivec2> real = NativeWindow::Size(state.window);
+    glm::ivec2 believed(0);
+    SDL_GetWindowSize(state.window, &believed.x, &believed.y);
+    if (real && *real != believed && real->x > 0 && real->y > 0) {
+        SDL_SetWindowSize(state.window, real->x, real->y);
     }
 }
 
@@ -272,6 +328,9 @@ void Window::PumpEvents() {
     WindowRequests requests;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT) {
+            state.sizeChecks = kSizeCheckFrames;
+        }
         state.input->Handle(event, requests);
     }
     state.input->EndOfEvents();
@@ -284,6 +343,7 @@ void Window::PumpEvents() {
     if (requests.toggleOverlay) {
         state.overlay = !state.overlay;
     }
+    FollowRealSize();
 }
 
 void Window::OnRender() {
