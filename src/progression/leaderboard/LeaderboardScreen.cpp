@@ -298,7 +298,7 @@ void LeaderboardScreen::Build(GameObject* main) {
     engine::Transform* corners = main->GetTransform().Find("RewardCorners");
     GameObject* entryParent = corners != nullptr ? &corners->Owner() : main;
     engine::Button* entry =
-        RewardScreens::WideButton(entryParent, "OpenBoard", ui::At({0, 1}, {250, -322}, {360, 100}),
+        RewardScreens::WideButton(entryParent, "OpenBoard", ui::At({0, 1}, {250, -310}, {360, 120}),
                                   Palette::Gold, "LeaderTitle", ui::Call(open, &OpenLeaderBoard::OpenBoard));
     Picture(&entry->GetGameObject(), "Podium", ui::At({0, 0.5f}, {-6, 6}, {92, 92}), "LeaderPodium");
     // The label keeps to the right of the podium, so no word runs under it.
