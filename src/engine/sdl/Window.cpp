@@ -78,6 +78,8 @@ struct Window::Impl {
     // its screen, since a fullscreen request would go unanswered; windowed is where it goes back to.
     bool fullscreenByHand = false;
     SDL_Rect windowed{};
+    // Asked when the window opens and at every fullscreen switch.
+    bool windowManager = true;
     // Frames left in which the X server's window size is compared with SDL's: the answer to a
     // fullscreen switch or a resize can come a few frames late.
     int sizeChecks = 0;
@@ -192,6 +194,7 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     state.drawer = std::make_unique<FrameDrawer>(state.renderer, state.fonts, state.software);
     RenderSystem::Get().SetTextMeasurer(std::make_shared<FontMeasurer>(state.fonts));
     state.ApplyVSync();
+    state.windowManager = NativeWindow::HasWindowManager(state.window);
     if (def.fullscreen) {
         window->SetFullscreen(true);
     }
@@ -223,6 +226,7 @@ bool Window::IsFullscreen() const {
 void Window::SetFullscreen(bool fullscreen) {
     Impl& state = *impl_;
     state.sizeChecks = kSizeCheckFrames;
+    state.windowManager = NativeWindow::HasWindowManager(state.window);
     if (fullscreen == IsFullscreen()) {
         return;
     }
@@ -234,7 +238,7 @@ void Window::SetFullscreen(bool fullscreen) {
         return;
     }
     SDL_Rect screen{};
-    if (fullscreen && !NativeWindow::HasWindowManager(state.window) &&
+    if (fullscreen && !state.windowManager &&
         SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &screen) == 0) {
         state.fullscreenByHand = true;
         SDL_GetWindowPosition(state.window, &state.windowed.x, &state.windowed.y);
@@ -251,15 +255,13 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::FollowRealSize() {
     Impl& state = *impl_;
-    if (state.sizeChecks <= 0) {
+    // A window manager tells SDL every size it gives the window (and may still be on its way to
+    // one); without one, a size SDL has wrong is told to it again, so that the picture is drawn
+    // for the window the player sees.
+    if (state.sizeChecks <= 0 || state.windowManager) {
         return;
     }
     --state.sizeChecks;
-    // In SDL's own fullscreen the window manager is still on its way; out of it, a size SDL has
-    // wrong is told to it again, so that the picture is drawn for the window the player sees.
-    if ((SDL_GetWindowFlags(state.window) & SDL_WINDOW_FULLSCREEN) != 0) {
-        return;
-    }
     const std::optional<glm::ivec2> real = NativeWindow::Size(state.window);
     glm::ivec2 believed(0);
     SDL_GetWindowSize(state.window, &believed.x, &believed.y);
