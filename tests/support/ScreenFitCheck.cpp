@@ -262,12 +262,12 @@ std::vector<std::string> ScreenFitCheck::CheckHudClearOf(const std::string& wher
             image == nullptr || !image->IsActiveAndEnabled() || image->DrawnColor().a * node.alpha <= 0.01f) {
             continue;
         }
-        // Held to a corner of the screen by a single anchor: a seat's box, or the pause button.
-        // The seats' touch controls are meant to be under a finger, over the play area.
+        // Held to the top or the bottom of the screen by a single anchor: a seat's box in its
+        // corner, the clock, a team's score. The seats' touch controls are meant to be under a
+        // finger, over the play area.
         const glm::vec2 anchor = rect->AnchorMin();
-        const bool inCorner =
-            (anchor.x == 0.0f || anchor.x == 1.0f) && (anchor.y == 0.0f || anchor.y == 1.0f);
-        if (anchor != rect->AnchorMax() || !inCorner ||
+        const bool onTopOrBottom = anchor.y == 0.0f || anchor.y == 1.0f;
+        if (anchor != rect->AnchorMax() || !onTopOrBottom ||
             node.object->GetComponent<engine::SeatButton>() != nullptr ||
             node.object->GetComponent<engine::OnScreenStick>() != nullptr) {
             continue;

@@ -185,7 +185,8 @@ RoundScene<Controller> BeginTankScene(const std::string& scene, TankMode mode, T
     map = LoadTankMap(scene, mode);
     auto round = BeginRoundScene<Controller>(
         {.cameraPosition = {0.0f, 0.0f, -10.0f},
-         .camera = {.orthographicSize = 5.4f, .background = engine::Color::FromBytes(60, 54, 70)},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kTanks.arenaHalfHeight),
+                    .background = engine::Color::FromBytes(60, 54, 70)},
          .music = "music_tense"});
     round.camera->template AddComponent<shell::CameraShake>();
     round.camera->template AddComponent<TankShellRows>();
