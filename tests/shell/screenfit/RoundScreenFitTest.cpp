@@ -6,6 +6,7 @@
 #include "app/GameList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
 #include "support/RoundFixture.h"
@@ -82,6 +83,42 @@ TEST_P(ScreenFitRound, TheEndReadsWithoutOverlapsInEveryLanguage) {
     const std::vector<std::string> panel = check.CheckOverlaps(GetParam().scene + " on the end panel");
     problems.insert(problems.end(), panel.begin(), panel.end());
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The checks themselves: a score pill moved down over the arena is caught, and so is the winner's
+// badge moved up over the banner.
+class ScreenFitRoundCheck : public testsupport::RoundFixture {};
+
+TEST_F(ScreenFitRoundCheck, CatchesAPillOverTheArenaAndABadgeOverTheBanner) {
+    const minigames::MiniGame* knights = nullptr;
+    for (const BuiltScene& built : AllBuiltScenes()) {
+        knights = built.scene == "KnightsGame" ? built.game : knights;
+    }
+    ASSERT_NE(knights, nullptr);
+    ASSERT_TRUE(StartRound("KnightsGame", {.players = 4, .needBot = 0, .seed = 3}));
+    Harness().StepSeconds(2.0f);
+    const engine::Rect arena = ArenaOnCanvas(knights->arena);
+    ASSERT_TRUE(testsupport::ScreenFitCheck::CheckHudClearOf("KnightsGame", arena).empty());
+    auto* pill = Harness().Find("ScoreGreen")->GetComponent<engine::RectTransform>();
+    pill->SetAnchoredPosition(pill->AnchoredPosition() - glm::vec2(0.0f, 150.0f));
+    Harness().Step(1);
+    const std::vector<std::string> hud = testsupport::ScreenFitCheck::CheckHudClearOf("KnightsGame", arena);
+    ASSERT_EQ(hud.size(), 1u) << Joined(hud);
+    EXPECT_NE(hud[0].find("ScoreGreen"), std::string::npos) << hud[0];
+
+    testsupport::ScreenFitCheck check;
+    check.UseFonts();
+    Round().GameOverPanel->SetActive(true);
+    engine::GameObject* winner = Round().WinObject[0].Get();
+    winner->SetActive(true);
+    Harness().StepSeconds(0.5f);  // the banner's pop
+    ASSERT_TRUE(check.CheckOverlaps("KnightsGame").empty()) << Joined(check.CheckOverlaps("KnightsGame"));
+    auto* place = winner->GetComponent<engine::RectTransform>();
+    place->SetAnchoredPosition(place->AnchoredPosition() + glm::vec2(400.0f, 320.0f));
+    Harness().Step(1);
+    const std::vector<std::string> overlaps = check.CheckOverlaps("KnightsGame");
+    ASSERT_FALSE(overlaps.empty());
+    EXPECT_NE(overlaps[0].find("GameOverPanel/Text overlaps"), std::string::npos) << Joined(overlaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, ScreenFitRound, ::testing::ValuesIn(AllBuiltScenes()),
