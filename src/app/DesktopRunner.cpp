@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
 #include "app/Startup.h"
 #include "engine/core/DisplaySettings.h"
 #include "engine/core/Services.h"
@@ -47,6 +49,12 @@ int DesktopRunner::Run(engine::Engine& engine) {
     if (window == nullptr) {
         std::fputs("couchfest: the window could not be opened (see the log above)\n", stderr);
         return 1;
+    }
+    // The command line's presses, sticks and buttons play in the window as they do headless (a
+    // screenshot of a screen behind a button).
+    const InputScript& script = options_.script;
+    if (!script.presses.empty() || !script.sticks.empty() || !script.buttons.empty()) {
+        engine.AddSystem(std::make_unique<ScriptedInput>(script, false, 0, PressButtonByName));
     }
     ApplySettingOverrides(options_);
     LoadFirstScene(engine, options_);

@@ -4,12 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/OnScreenStick.h"
+#include "engine/input/SeatButton.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/render/Utf8.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FontMeasurer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -79,6 +82,14 @@ bool IsWithin(const engine::GameObject* object, const engine::GameObject& ancest
         }
     }
     return false;
+}
+
+// A text drawn again under itself as its shadow is meant to overlap it.
+bool IsShadowPair(const engine::GameObject& a, const engine::GameObject& b) {
+    const auto* first = a.GetComponent<engine::Text>();
+    const auto* second = b.GetComponent<engine::Text>();
+    return a.Parent() == b.Parent() && first != nullptr && second != nullptr &&
+           first->GetText() == second->GetText();
 }
 
 bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
@@ -198,7 +209,8 @@ std::vector<std::string> ScreenFitCheck::CheckOverlaps(const std::string& where)
                 const engine::Rect overlap = shown[a].ink.Intersect(shown[b].ink);
                 if (overlap.Width() <= kOverlapSlack || overlap.Height() <= kOverlapSlack ||
                     IsWithin(shown[a].node->object, *shown[b].node->object) ||
-                    IsWithin(shown[b].node->object, *shown[a].node->object)) {
+                    IsWithin(shown[b].node->object, *shown[a].node->object) ||
+                    IsShadowPair(*shown[a].node->object, *shown[b].node->object)) {
                     continue;
                 }
                 problems.push_back(where + " [" + LanguageName(language) +
@@ -235,6 +247,39 @@ std::vector<std::string> ScreenFitCheck::CheckOverlaps(const std::string& where)
     }
     for (size_t i = 0; i < localised.size(); ++i) {
         localised[i].first->SetText(originals[i]);
+    }
+    return problems;
+}
+
+std::vector<std::string> ScreenFitCheck::CheckHudClearOf(const std::string& where,
+                                                         const engine::Rect& playArea) {
+    std::vector<std::string> problems;
+    for (const engine::UiNode& node : engine::UiSystem::Get().Tree().Nodes()) {
+        const engine::GameObject* parent = node.object->Parent();
+        const auto* rect = node.object->GetComponent<engine::RectTransform>();
+        const auto* image = node.object->GetComponent<engine::Image>();
+        if (parent == nullptr || parent->GetComponent<engine::Canvas>() == nullptr || rect == nullptr ||
+            image == nullptr || !image->IsActiveAndEnabled() || image->DrawnColor().a * node.alpha <= 0.01f) {
+            continue;
+        }
+        // Held to the top or the bottom of the screen by a single anchor: a seat's box in its
+        // corner, the clock, a team's score. The seats' touch controls are meant to be under a
+        // finger, over the play area.
+        const glm::vec2 anchor = rect->AnchorMin();
+        const bool onTopOrBottom = anchor.y == 0.0f || anchor.y == 1.0f;
+        if (anchor != rect->AnchorMax() || !onTopOrBottom ||
+            node.object->GetComponent<engine::SeatButton>() != nullptr ||
+            node.object->GetComponent<engine::OnScreenStick>() != nullptr) {
+            continue;
+        }
+        const engine::Rect box = node.rect.BoundsUnder(node.toCanvas);
+        const engine::Rect overlap = box.Intersect(playArea);
+        if (overlap.Width() > 0.5f && overlap.Height() > 0.5f) {
+            problems.push_back(where + ": " + PathOf(*node.object) + " covers " +
+                               std::to_string(static_cast<int>(overlap.Width())) + " x " +
+                               std::to_string(static_cast<int>(overlap.Height())) +
+                               " canvas units of the play area");
+        }
     }
     return problems;
 }

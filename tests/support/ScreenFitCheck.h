@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Rect.h"
+
 namespace engine {
 class FontLibrary;
 class FontMeasurer;
@@ -27,6 +29,10 @@ public:
     std::vector<std::string> CheckTexts(const std::string& where) const;
     // With the twelve languages put on the localised texts in turn; they are left in English.
     std::vector<std::string> CheckOverlaps(const std::string& where) const;
+    // The HUD of a round (the boxes a canvas keeps at its edges and corners: scores, clock, pause
+    // button), as shown now, must leave the part of the screen a figure can reach clear; `playArea`
+    // is in canvas units. Panels and banners over the middle of the screen are not HUD.
+    static std::vector<std::string> CheckHudClearOf(const std::string& where, const engine::Rect& playArea);
 
 private:
     std::shared_ptr<engine::FontLibrary> fonts_;

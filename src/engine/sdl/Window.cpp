@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
@@ -21,6 +22,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FontMeasurer.h"
 #include "engine/sdl/FrameDrawer.h"
+#include "engine/sdl/NativeWindow.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/RendererPicker.h"
 #include "engine/sdl/SdlInput.h"
@@ -34,6 +36,7 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr int kSizeCheckFrames = 30;
 
 // Reads the window's events at the very start of the frame, before the input system turns device
 // buttons into press events; the window itself draws last.
@@ -67,6 +70,15 @@ struct Window::Impl {
     bool overlay = false;
     bool captureNext = false;
     bool shownOnce = false;
+    // Fullscreen without a window manager: the window itself is made borderless and as large as
+    // its screen, since a fullscreen request would go unanswered; windowed is where it goes back to.
+    bool fullscreenByHand = false;
+    SDL_Rect windowed{};
+    // Asked when the window opens and at every fullscreen switch.
+    bool windowManager = true;
+    // Frames left in which the X server's window size is compared with SDL's: the answer to a
+    // fullscreen switch or a resize can come a few frames late.
+    int sizeChecks = 0;
     std::shared_ptr<FontLibrary> fonts;
     std::unique_ptr<FrameDrawer> drawer;
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
@@ -133,8 +145,8 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     (void)quitAtExit;
     auto impl = std::make_unique<Impl>();
     impl->def = def;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (def.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    // Fullscreen comes after the window is open, once it is known who makes a window fullscreen.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     impl->window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     def.size.x, def.size.y, flags);
     if (impl->window == nullptr) {
@@ -168,6 +180,10 @@ Window* Window::Open(Engine& engine, const WindowDef& def) {
     state.drawer = std::make_unique<FrameDrawer>(state.renderer, state.fonts, state.software);
     RenderSystem::Get().SetTextMeasurer(std::make_shared<FontMeasurer>(state.fonts));
     state.ApplyVSync();
+    state.windowManager = NativeWindow::HasWindowManager(state.window);
+    if (def.fullscreen) {
+        window->SetFullscreen(true);
+    }
     if (def.openAudio) {
         state.audio = SdlAudioOutput::OpenInBackground();
     }
@@ -190,12 +206,53 @@ void Window::RequestQuit() {
 }
 
 bool Window::IsFullscreen() const {
-    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return impl_->fullscreenByHand || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Impl& state = *impl_;
+    state.sizeChecks = kSizeCheckFrames;
+    state.windowManager = NativeWindow::HasWindowManager(state.window);
+    if (fullscreen == IsFullscreen()) {
+        return;
+    }
+    if (state.fullscreenByHand) {
+        state.fullscreenByHand = false;
+        SDL_SetWindowBordered(state.window, SDL_TRUE);
+        SDL_SetWindowSize(state.window, state.windowed.w, state.windowed.h);
+        SDL_SetWindowPosition(state.window, state.windowed.x, state.windowed.y);
+        return;
+    }
+    SDL_Rect screen{};
+    if (fullscreen && !state.windowManager &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &screen) == 0) {
+        state.fullscreenByHand = true;
+        SDL_GetWindowPosition(state.window, &state.windowed.x, &state.windowed.y);
+        SDL_GetWindowSize(state.window, &state.windowed.w, &state.windowed.h);
+        SDL_SetWindowBordered(state.window, SDL_FALSE);
+        SDL_SetWindowPosition(state.window, screen.x, screen.y);
+        SDL_SetWindowSize(state.window, screen.w, screen.h);
+        return;
+    }
+    if (SDL_SetWindowFullscreen(state.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("fullscreen could not be switched: ") + SDL_GetError());
+    }
+}
+
+void Window::FollowRealSize() {
+    Impl& state = *impl_;
+    // A window manager tells SDL every size it gives the window (and may still be on its way to
+    // one); without one, a size SDL has wrong is told to it again, so that the picture is drawn
+    // for the window the player sees.
+    if (state.sizeChecks <= 0 || state.windowManager) {
+        return;
+    }
+    --state.sizeChecks;
+    const std::optional<glm::ivec2> real = NativeWindow::Size(state.window);
+    glm::ivec2 believed(0);
+    SDL_GetWindowSize(state.window, &believed.x, &believed.y);
+    if (real && *real != believed && real->x > 0 && real->y > 0) {
+        SDL_SetWindowSize(state.window, real->x, real->y);
     }
 }
 
@@ -259,6 +316,9 @@ void Window::PumpEvents() {
     WindowRequests requests;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT) {
+            state.sizeChecks = kSizeCheckFrames;
+        }
         state.input->Handle(event, requests);
     }
     state.input->EndOfEvents();
@@ -271,6 +331,7 @@ void Window::PumpEvents() {
     if (requests.toggleOverlay) {
         state.overlay = !state.overlay;
     }
+    FollowRealSize();
 }
 
 void Window::OnRender() {

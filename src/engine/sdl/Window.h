@@ -95,6 +95,9 @@ public:
     void OnRender() override;
 
 private:
+    // Tells SDL the window's size again when the X server has another (see NativeWindow).
+    void FollowRealSize();
+
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -5,10 +5,12 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Canvas.h"
 #include "progression/ads/ShowAds.h"
 #include "progression/endpanel/EndPanel.h"
 #include "progression/endpanel/GameEndButtons.h"
 #include "shell/pools/ObjectPoller.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/seats/Seats.h"
 
 namespace minigames {
@@ -39,6 +41,11 @@ shell::ObjectPoller* SetUpRound(shell::RoundController& controller, const RoundS
         controller.BGMusic = music;
     }
     return controller.GetGameObject().AddComponent<shell::ObjectPoller>();
+}
+
+float HalfHeightClearOfHud(float arenaHalfHeight) {
+    const float half = engine::Canvas::kReferenceSize.y * 0.5f;
+    return arenaHalfHeight * half / (half - shell::kHudBandHeight);
 }
 
 GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize) {

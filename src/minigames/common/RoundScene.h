@@ -46,6 +46,11 @@ RoundScene<Controller> BeginRoundScene(const RoundSceneDef& def = {}) {
     return {camera, controller, SetUpRound(*controller, def)};
 }
 
+// The camera's half height that shows `arenaHalfHeight` world units above and below its centre
+// between the bands the round's HUD keeps along the top and the bottom of the screen, so that no
+// score box covers a figure.
+float HalfHeightClearOfHud(float arenaHalfHeight);
+
 // The walls round a rectangular arena centred on the origin: a static loop of edges named `name`
 // and tagged `tag` (empty: untagged), so nothing leaves the ground.
 engine::GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize);

@@ -6,20 +6,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/round/RoundController.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/ui/UiKit.h"
 
 namespace minigames {
 
 std::array<engine::ObjectRef, shell::kSeats> BuildSeatHealthBars(shell::RoundController& controller,
                                                                  engine::GameObject* canvas) {
-    constexpr glm::vec2 kCorner[shell::kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     std::array<engine::ObjectRef, shell::kSeats> fills;
     for (int seat = 0; seat < shell::kSeats; ++seat) {
-        const glm::vec2 corner = kCorner[seat];
-        const glm::vec2 at{corner.x == 0 ? 140.0f : -140.0f, corner.y == 0 ? 124.0f : -258.0f};
+        // In the seat's band, just inside its pill.
         engine::Image* back = shell::ui::MakeImage(
             canvas, "HealthLine" + std::string(shell::kSeatColours[seat]),
-            shell::ui::At(corner, at, {176, 26}), engine::Color::FromBytes(40, 30, 50, 200));
+            shell::SeatCornerBox(seat, 336, {176, 26}), engine::Color::FromBytes(40, 30, 50, 200));
         engine::RectTransformDef fillRect = shell::ui::At({0.0f, 0.5f}, {4.0f, 0.0f}, {168, 18});
         fillRect.pivot = {0.0f, 0.5f};
         engine::Image* fill = shell::ui::MakeImage(&back->GetGameObject(), "Fill", fillRect,

@@ -293,14 +293,14 @@ void LeaderboardScreen::Build(GameObject* main) {
     open->ButtonSound = controller->ButtonSound;
     open->BackSound = engine::AudioClips::Get("click_back");
 
-    // The entry button, under the daily reward's corner; among the corner buttons, so the reward
-    // screens open above it.
+    // The entry button, under the daily reward's corner and clear of its caption's second line;
+    // among the corner buttons, so the reward screens open above it.
     engine::Transform* corners = main->GetTransform().Find("RewardCorners");
     GameObject* entryParent = corners != nullptr ? &corners->Owner() : main;
     engine::Button* entry =
         RewardScreens::WideButton(entryParent, "OpenBoard", ui::At({0, 1}, {250, -310}, {360, 120}),
                                   Palette::Gold, "LeaderTitle", ui::Call(open, &OpenLeaderBoard::OpenBoard));
-    Picture(&entry->GetGameObject(), "Podium", ui::At({0, 0.5f}, {-6, 40}, {96, 96}), "LeaderPodium");
+    Picture(&entry->GetGameObject(), "Podium", ui::At({0, 0.5f}, {-6, 6}, {92, 92}), "LeaderPodium");
     // The label keeps to the right of the podium, so no word runs under it.
     if (engine::Transform* label = entry->GetGameObject().GetTransform().Find("Label")) {
         if (auto* rect = label->Owner().GetComponent<engine::RectTransform>()) {

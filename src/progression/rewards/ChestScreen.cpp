@@ -45,7 +45,7 @@ void RewardScreens::BuildChest(GameObject* main, GameObject* corner) {
     chest->CashSound = engine::AudioClips::Get("cash");
 
     // The shut chest's place: a dim chest with the countdown until it is ready again.
-    GameObject* place = ui::MakeGroup(corner, "ChestPlace", ui::At({1, 1}, {-140, -125}, {190, 190}));
+    GameObject* place = ui::MakeGroup(corner, "ChestPlace", ui::At({1, 1}, {-140, -105}, {190, 190}));
     GameObject* shut = ui::MakeGroup(place, "ChestShut", ui::Fill());
     chest->Shut = shut;
     ui::MakeImage(shut, "Shut", ui::Centered({0, 8}, {140, 140}), Palette::White.WithAlpha(0.35f),
@@ -83,7 +83,7 @@ void RewardScreens::BuildFreeCoins(GameObject* main, GameObject* corner) {
     panelLogic->CashSound = engine::AudioClips::Get("cash");
     panelLogic->ButtonSound = engine::AudioClips::Get("click");
     panelLogic->ButtonBackSound = engine::AudioClips::Get("click_back");
-    EntryButton(corner, "OpenFreeCoins", {1, 1}, {-370, -125}, "Coin", "FreeCoinsTitle",
+    EntryButton(corner, "OpenFreeCoins", {1, 1}, {-370, -105}, "Coin", "FreeCoinsTitle",
                 ui::Call(panelLogic, &GetFreeCoins::OpenPanel));
 
     GameObject* panel = Overlay(main, "FreeCoinsPanel");

@@ -155,7 +155,7 @@ void RewardScreens::BuildDaily(GameObject* main, GameObject* corner) {
     reward->ButtonBackSound = engine::AudioClips::Get("click_back");
     reward->CashSound = engine::AudioClips::Get("cash");
 
-    engine::Button* entry = EntryButton(corner, "DailyRewardButton", {0, 1}, {140, -125}, "RewardGift",
+    engine::Button* entry = EntryButton(corner, "DailyRewardButton", {0, 1}, {140, -105}, "RewardGift",
                                         "RewardDailyTitle", ui::Call(reward, &MenuReward::OpenRewardCanvas));
     engine::Image* mark = Picture(&entry->GetGameObject(), "ReadyMark", ui::At({1, 1}, {-24, -24}, {56, 56}),
                                   "Circle", Palette::Danger);

@@ -33,7 +33,7 @@ void RewardScreens::BuildWheel(GameObject* main, GameObject* corner) {
     wheel->CashSound = engine::AudioClips::Get("cash");
 
     // Shown only while a turn is due, so the wheel screen opens only then.
-    engine::Button* entry = EntryButton(corner, "SpinBonusButton", {0, 1}, {360, -125}, "RewardWheel",
+    engine::Button* entry = EntryButton(corner, "SpinBonusButton", {0, 1}, {360, -105}, "RewardWheel",
                                         "WheelTitle", ui::Call(wheel, &FortuneWheelManager::OpenSpinCanvas));
     entry->GetGameObject().GetTransform().Find("Icon")->Owner().AddComponent<engine::Animation>(
         engine::AnimationDef{.clips = {Spin(6.0f)}, .autoplay = "Spin"});

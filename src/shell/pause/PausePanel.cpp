@@ -16,7 +16,8 @@ using engine::GameObject;
 using ui::Palette;
 
 void BuildPauseButton(GameObject* host, PauseScript* pause) {
-    engine::Button* button = ui::MakeButton(host, "PauseButton", ui::At({1, 1}, {-100, -100}, {130, 130}),
+    // In the top band of the round's HUD, right of the clock and clear of the team scores.
+    engine::Button* button = ui::MakeButton(host, "PauseButton", ui::At({0.5f, 1}, {440, -56}, {112, 112}),
                                             Palette::Secondary, "", [pause] { pause->PauseGame(); });
     // Esc pauses from the keys; the seat keys must never press this in play.
     button->SetNavigable(false);

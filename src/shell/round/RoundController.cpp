@@ -203,10 +203,13 @@ void RoundController::GetCount() {
 }
 
 void RoundController::HideWinnersBehindPanel() {
-    // They have had their seconds; left on, their badges and names peek out around the panel.
+    // They have had their seconds; left on, their badges, names and the banner peek out around
+    // the panel.
     for (const engine::ObjectRef& display : WinObject) {
         SetActive(display, false);
     }
+    SetActive(GameOverPanel, false);
+    SetActive(GameOverTie, false);
 }
 
 void RoundController::MainMenuButton() {

@@ -12,6 +12,7 @@
 #include "shell/round/RoundController.h"
 #include "shell/round/TeamScoreRound.h"
 #include "shell/round/TimedScoreRound.h"
+#include "shell/round/TouchOnlyControl.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/ui/UiKit.h"
 #include "shell/winners/WinnerDisplays.h"
@@ -33,11 +34,8 @@ glm::vec2 Inward(int seat, glm::vec2 offset) {
 }
 
 GameObject* ScorePill(GameObject* canvas, int seat, engine::Ref<engine::Text>& text) {
-    // The top pills sit below the pause button's row; the bottom ones under the sticks.
-    const glm::vec2 offset = kCorner[seat].y == 0 ? glm::vec2(200, 56) : glm::vec2(200, 190);
-    engine::Image* pill =
-        ui::MakeImage(canvas, "Score" + std::string(kSeatColours[seat]),
-                      ui::At(kCorner[seat], Inward(seat, offset), {300, 96}), Palette::White);
+    engine::Image* pill = ui::MakeImage(canvas, "Score" + std::string(kSeatColours[seat]),
+                                        SeatCornerBox(seat, 200, {300, 88}), Palette::White);
     auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
     colour->IsUI = true;
     colour->Img = {pill};
@@ -57,7 +55,7 @@ GameObject* TeamBox(GameObject* canvas, RoundController& controller, int team,
     const float x = team == TeamScoreRound::kRedTeam ? -260.0f : 260.0f;
     engine::Image* box =
         ui::MakeImage(canvas, team == TeamScoreRound::kRedTeam ? "RedTeamScore" : "BlueTeamScore",
-                      ui::At({0.5f, 1}, {x, -70}, {230, 110}), Palette::Shade);
+                      ui::At({0.5f, 1}, {x, -kHudBandHeight * 0.5f}, {230, 100}), Palette::Shade);
     const int seats[2] = {team == TeamScoreRound::kRedTeam ? 0 : 1, team == TeamScoreRound::kRedTeam ? 3 : 2};
     for (int i = 0; i < 2; ++i) {
         const int seat = seats[i];
@@ -72,7 +70,7 @@ GameObject* TeamBox(GameObject* canvas, RoundController& controller, int team,
         chip->GetGameObject().SetActive(false);
         controller.UIelements[seat] = &chip->GetGameObject();
     }
-    engine::Text* text = ui::MakeText(&box->GetGameObject(), "Goals", ui::Fill(), "0", 80.0f, Palette::White,
+    engine::Text* text = ui::MakeText(&box->GetGameObject(), "Goals", ui::Fill(), "0", 74.0f, Palette::White,
                                       engine::TextAnchor::MiddleCenter, true);
     text->SetOutline(Palette::Ink, 4.0f);
     texts.emplace_back(text);
@@ -80,8 +78,9 @@ GameObject* TeamBox(GameObject* canvas, RoundController& controller, int team,
 }
 
 GameObject* Banner(GameObject* canvas, const std::string& name, const char* key, engine::Color color) {
-    engine::Image* band = ui::MakeImage(canvas, name, ui::Centered({0, 120}, {1100, 200}), color);
-    engine::Text* text = ui::MakeLocalText(&band->GetGameObject(), "Text", ui::Fill(), key, 110.0f,
+    // Above the winners, which come up under it, and below the HUD's top band.
+    engine::Image* band = ui::MakeImage(canvas, name, ui::Centered({0, 300}, {1100, 170}), color);
+    engine::Text* text = ui::MakeLocalText(&band->GetGameObject(), "Text", ui::Fill(), key, 104.0f,
                                            Palette::White, engine::TextAnchor::MiddleCenter, true);
     text->SetOutline(Palette::Ink, 6.0f);
     engine::AnimationClip pop{.name = "BannerPop", .length = 0.35f};
@@ -173,20 +172,26 @@ GameObject* SeatButtonFor(GameObject* canvas, int seat) {
                                         Palette::White.WithAlpha(0.35f), "Circle")
                               ->GetGameObject();
     button->AddComponent<engine::SeatButton>()->seat = seat;
+    button->AddComponent<engine::CanvasGroup>(engine::CanvasGroupDef{.alpha = 0.0f});
+    button->AddComponent<TouchOnlyControl>();
     button->SetActive(false);
     return button;
 }
 
 }  // namespace
 
+engine::RectTransformDef SeatCornerBox(int seat, float along, glm::vec2 size) {
+    return ui::At(kCorner[seat], Inward(seat, {along, kHudBandHeight * 0.5f}), size);
+}
+
 GameObject* BuildSeatPill(GameObject* canvas, int seat, engine::Ref<engine::Text>& text) {
     return ScorePill(canvas, seat, text);
 }
 
 engine::Text* BuildRoundClock(GameObject* canvas) {
-    engine::Image* clock =
-        ui::MakeImage(canvas, "Clock", ui::At({0.5f, 1}, {0, -70}, {240, 110}), Palette::Shade);
-    return ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 76.0f, Palette::White,
+    engine::Image* clock = ui::MakeImage(
+        canvas, "Clock", ui::At({0.5f, 1}, {0, -kHudBandHeight * 0.5f}, {240, 100}), Palette::Shade);
+    return ui::MakeText(&clock->GetGameObject(), "Time", ui::Fill(), "0", 72.0f, Palette::White,
                         engine::TextAnchor::MiddleCenter, true);
 }
 

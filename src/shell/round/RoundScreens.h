@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -39,6 +40,13 @@ struct RoundScreens {
 // clock and score texts too). The end panels belong to the progression layer and are added by the
 // scene builder.
 RoundScreens BuildRoundScreens(RoundController& controller, const RoundScreensDef& def);
+
+// The round's HUD keeps to a band along the bottom and one along the top of the screen, so that a
+// camera that shows its arena between them never has a box over a figure. A seat's boxes sit in
+// its own corner's band (Red bottom left, Blue bottom right, Green top left, Yellow top right),
+// `along` canvas units in from the side to the box's centre.
+inline constexpr float kHudBandHeight = 112.0f;
+engine::RectTransformDef SeatCornerBox(int seat, float along, glm::vec2 size);
 
 // A seat's pill in its corner with its one text (a score, laps, a distance), tinted in the seat's
 // colour and switched off until the seat table shows it.

@@ -5,19 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "shell/round/LastSurvivorRound.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/ui/UiKit.h"
 
 namespace shell {
 
 using ui::Palette;
-
-namespace {
-
-// Red bottom left, Blue bottom right, Green top left, Yellow top right, as the score pills.
-constexpr glm::vec2 kCorner[kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-
-}  // namespace
 
 void SurvivorPills::Update() {
     if (!Round.IsValid()) {
@@ -38,11 +32,8 @@ SurvivorPills* BuildSurvivorPills(engine::GameObject* canvas, LastSurvivorRound&
     auto* pills = canvas->AddComponent<SurvivorPills>();
     pills->Round = &round;
     for (int seat = 0; seat < kSeats; ++seat) {
-        const glm::vec2 corner = kCorner[seat];
-        const glm::vec2 offset = corner.y == 0 ? glm::vec2(140, 56) : glm::vec2(140, 190);
-        const glm::vec2 at{corner.x == 0 ? offset.x : -offset.x, corner.y == 0 ? offset.y : -offset.y};
         engine::Image* pill = ui::MakeImage(canvas, "Seat" + std::string(kSeatColours[seat]),
-                                            ui::At(corner, at, {180, 96}), Palette::White);
+                                            SeatCornerBox(seat, 140, {180, 88}), Palette::White);
         auto* colour = pill->GetGameObject().AddComponent<PlayerColorCheck>();
         colour->IsUI = true;
         colour->Img = {pill};

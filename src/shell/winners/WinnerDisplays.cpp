@@ -34,7 +34,8 @@ GameObject* BuildDisplay(GameObject* canvas, int seat) {
     const std::string colour(kSeatColours[static_cast<size_t>(seat)]);
     const std::string name = seat == 0 ? "PlayerWin" : "PlayerWin" + std::to_string(seat + 1);
     const float x = (static_cast<float>(seat) - 1.5f) * kSeatSpacing;
-    GameObject* display = ui::MakeGroup(canvas, name, ui::Centered({x, 40}, {400, 560}));
+    // Under the round's end banner, which must stay readable over the crowns.
+    GameObject* display = ui::MakeGroup(canvas, name, ui::Centered({x, -60}, {400, 560}));
 
     GameObject* figure = ui::MakeGroup(display, "Figure", ui::At({0.5f, 1}, {0, -230}, {320, 380}));
     figure->AddComponent<engine::Animation>(

@@ -178,6 +178,84 @@ TEST_F(MenuByKeys, APadWorksTheMenuByItsDpadStickAndButtons) {
     EXPECT_NE(harness_.Find("QuiqGameButton"), nullptr);
 }
 
+// A pad plugged in as SDL sees one: a virtual game controller, whose d-pad and south button
+// reach the menu through SDL's own events.
+class MenuByKeysOnAVirtualPad : public MenuByKeys {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test pad";
+        device_ = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device_, 0) << SDL_GetError();
+        joystick_ = SDL_JoystickOpen(device_);
+        ASSERT_NE(joystick_, nullptr) << SDL_GetError();
+        harness_.AddPersistentServices();
+        harness_.Store().SetInt("PolicyPlayer", 1);
+        harness_.Load("Menu");
+        harness_.Step(2);
+        Pump();
+        ASSERT_EQ(input_.Gamepads().Count(), 1) << "the virtual pad was not taken as a gamepad";
+    }
+    void TearDown() override {
+        // Unplugged, the pad's seat lets it go before SDL's controller support stops.
+        if (joystick_ != nullptr) {
+            SDL_JoystickClose(joystick_);
+            SDL_JoystickDetachVirtual(device_);
+            Pump();
+            EXPECT_EQ(input_.Gamepads().Count(), 0);
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    // SDL's events as the window reads them at the start of a frame.
+    void Pump() {
+        SDL_JoystickUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            input_.Handle(event, requests_);
+        }
+        harness_.Step(2);
+    }
+    void Press(SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
+        Pump();
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED);
+        Pump();
+    }
+
+    int device_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(MenuByKeysOnAVirtualPad, ItsDpadMovesTheSelectionAndItsSouthButtonPresses) {
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    const std::string first = Selected();
+    ASSERT_FALSE(first.empty()) << "the d-pad showed no selection";
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    const std::string second = Selected();
+    EXPECT_NE(second, first);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(Selected(), first);
+    // Down the d-pad to the quick games, then the south button opens them and the east one backs out.
+    for (int step = 0; step < 40 && Selected() != "QuiqGameButton"; ++step) {
+        Press(step < 20 ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    }
+    ASSERT_EQ(Selected(), "QuiqGameButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_NE(harness_.Find("KnightsGameButton"), nullptr);
+    if (harness_.Find("TutorialOkButton") != nullptr) {
+        Press(SDL_CONTROLLER_BUTTON_A);
+    }
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(harness_.Find("KnightsGameButton"), nullptr);
+    EXPECT_NE(harness_.Find("QuiqGameButton"), nullptr);
+}
+
 TEST_F(MenuByKeys, APointerHidesTheSelectionUntilKeysAreUsedAgain) {
     harness_.AddPersistentServices();
     harness_.Store().SetInt("PolicyPlayer", 1);

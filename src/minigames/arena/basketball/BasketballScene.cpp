@@ -130,8 +130,9 @@ PointLayerActivator* BuildLayers(GameObject* camera, std::vector<glm::vec3> (&sp
 
 void BuildBasketball(bool level2) {
     auto scene = BeginRoundScene<BasketBallGameController>(
-        {.cameraPosition = {0.0f, 0.4f, -10.0f},
-         .camera = {.orthographicSize = 5.8f, .background = engine::Color::FromBytes(70, 76, 90)},
+        {.cameraPosition = {0.0f, 0.0f, -10.0f},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kFenceY),
+                    .background = engine::Color::FromBytes(70, 76, 90)},
          .music = "music_bright"});
     BasketBallGameController& controller = *scene.controller;
     // Thrown balls fly over the players and the balls they carry.

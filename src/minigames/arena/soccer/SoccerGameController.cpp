@@ -86,6 +86,12 @@ void SoccerGameController::Goal(int team) {
     }
 }
 
+void SoccerGameController::OnGameOver() {
+    for (const engine::ObjectRef& animation : GoalAnimation) {
+        engine::SetActive(animation, false);
+    }
+}
+
 engine::Routine SoccerGameController::SetTransform() {
     co_await engine::WaitForSeconds(kSoccer.resetAfterGoal);
     if (IsGameOver) {

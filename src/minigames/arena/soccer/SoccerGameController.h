@@ -45,6 +45,8 @@ public:
 protected:
     void SetMoving(engine::GameObject& figure, bool moving) override;
     void OnStartGame() override;
+    // The round's own banner takes the place of a "GOAL!" still showing.
+    void OnGameOver() override;
 
 private:
     void Goal(int team);

@@ -16,6 +16,7 @@
 #include "minigames/arena/ufo/UfoFigures.h"
 #include "minigames/common/RoundScene.h"
 #include "shell/camera/CameraShake.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/seats/PlayerColorCheck.h"
 #include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
@@ -114,12 +115,9 @@ void BuildTraps(GameObject& camera) {
 
 // A seat's row of five hearts in its corner of the screen, in the seat's colour.
 std::vector<engine::ObjectRef> HeartRow(GameObject* canvas, int seat, GameObject*& row) {
-    const glm::vec2 corner{static_cast<float>(seat % 2), static_cast<float>(seat / 2)};
-    const glm::vec2 offset = corner.y == 0 ? glm::vec2(200, 56) : glm::vec2(200, 190);
-    const glm::vec2 inward{corner.x == 0 ? offset.x : -offset.x, corner.y == 0 ? offset.y : -offset.y};
     engine::Image* pill =
         shell::ui::MakeImage(canvas, "Hearts" + std::string(shell::kSeatColours[seat]),
-                             shell::ui::At(corner, inward, {320, 90}), shell::ui::Palette::White);
+                             shell::SeatCornerBox(seat, 200, {320, 88}), shell::ui::Palette::White);
     auto* colour = pill->GetGameObject().AddComponent<shell::PlayerColorCheck>();
     colour->IsUI = true;
     colour->Img = {pill};

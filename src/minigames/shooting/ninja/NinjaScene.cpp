@@ -49,7 +49,8 @@ void BuildItems() {
 
 void BuildNinjaArena(bool level2) {
     auto scene = BeginRoundScene<NinjaGameController>(
-        {.camera = {.orthographicSize = 5.0f,
+        {.cameraPosition = {0.0f, kFloor + kHalfHeight, -10.0f},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kHalfHeight),
                     .background =
                         level2 ? engine::Color::FromBytes(14, 12, 30) : engine::Color::FromBytes(34, 40, 80)},
          .music = level2 ? "music_tense" : "music_chase"});

@@ -45,8 +45,9 @@ WorldRect PaintGround() {
 
 void BuildPaintScene() {
     auto scene = BeginRoundScene<PaintGameController>(
-        {.cameraPosition = {0.0f, -0.2f, -10.0f},
-         .camera = {.orthographicSize = 5.4f, .background = engine::Color::FromBytes(70, 112, 60)},
+        {.cameraPosition = {0.0f, 0.0f, -10.0f},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kHalfHeight),
+                    .background = engine::Color::FromBytes(70, 112, 60)},
          .music = "music_funky"});
     PaintGameController& controller = *scene.controller;
     BuildRange();

@@ -97,10 +97,10 @@ void WireHealthBars(RocketGameController& controller, GameObject* canvas) {
 void BuildRocketArena(const char* mapFile, const char* titleKey, engine::Color background,
                       const char* music) {
     const RocketMap map = ReadRocketMap(mapFile);
-    auto scene =
-        BeginRoundScene<RocketGameController>({.cameraPosition = {0.0f, 0.0f, -10.0f},
-                                               .camera = {.orthographicSize = 5.0f, .background = background},
-                                               .music = music});
+    auto scene = BeginRoundScene<RocketGameController>(
+        {.cameraPosition = {0.0f, 0.0f, -10.0f},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kRocketHalfHeight), .background = background},
+         .music = music});
     RocketGameController& controller = *scene.controller;
     scene.camera->AddComponent<shell::CameraShake>();
     engine::Physics2D::IgnoreLayerCollision(kRocketShotLayer, kRocketPickupLayer);

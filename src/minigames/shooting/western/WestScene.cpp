@@ -15,6 +15,7 @@
 #include "minigames/shooting/western/WestFigures.h"
 #include "minigames/shooting/western/WestGameController.h"
 #include "minigames/shooting/western/WestPlayer.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/round/SurvivorPills.h"
 #include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
@@ -91,13 +92,10 @@ void BuildArena() {
 
 // A row of five cartridges by each seat's pill; the seat's gunslinger shows what it has left.
 void BuildMagazines(WestGameController& controller, GameObject* canvas) {
-    constexpr glm::vec2 kCorner[shell::kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (int seat = 0; seat < shell::kSeats; ++seat) {
-        const glm::vec2 corner = kCorner[seat];
-        GameObject* row = shell::ui::MakeGroup(
-            canvas, "Bullets" + std::string(shell::kSeatColours[seat]),
-            shell::ui::At(corner, {corner.x == 0 ? 200.0f : -200.0f, corner.y == 0 ? 130.0f : -265.0f},
-                          {300, 70}));
+        // In the seat's band, just inside its pill.
+        GameObject* row = shell::ui::MakeGroup(canvas, "Bullets" + std::string(shell::kSeatColours[seat]),
+                                               shell::SeatCornerBox(seat, 390, {300, 70}));
         std::array<engine::ObjectRef, 5> icons;
         for (int icon = 0; icon < 5; ++icon) {
             engine::Image* image = shell::ui::MakeImage(

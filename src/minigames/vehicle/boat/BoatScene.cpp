@@ -149,7 +149,8 @@ WorldRect BoatArena() {
 void BuildBoatRace(const std::string& scene) {
     const BoatCourse course = LoadBoatCourse(scene);
     auto round = BeginRoundScene<BoatGameController>(
-        {.camera = {.orthographicSize = kBoatHalfHeight, .background = Color::FromBytes(90, 150, 80)},
+        {.camera = {.orthographicSize = HalfHeightClearOfHud(kBoatHalfHeight),
+                    .background = Color::FromBytes(90, 150, 80)},
          .music = "music_funky"});
     BoatGameController& controller = *round.controller;
     BuildWater(course);

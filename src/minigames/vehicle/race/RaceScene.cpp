@@ -331,7 +331,7 @@ void BuildRaceTrack(const std::string& scene) {
     const RaceTrack track = LoadRaceTrack(scene);
     const Look look = LookOf(track.ground);
     auto round = BeginRoundScene<RaceGameController>(
-        {.camera = {.orthographicSize = kRaceHalfHeight, .background = look.background},
+        {.camera = {.orthographicSize = HalfHeightClearOfHud(kRaceHalfHeight), .background = look.background},
          .music = "music_chase"});
     RaceGameController& controller = *round.controller;
     round.camera->AddComponent<shell::CameraShake>();

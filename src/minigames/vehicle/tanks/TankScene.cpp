@@ -23,6 +23,7 @@
 #include "minigames/vehicle/tanks/TankTuning.h"
 #include "minigames/vehicle/tanks/TurrelScript.h"
 #include "shell/camera/CameraShake.h"
+#include "shell/round/RoundScreens.h"
 #include "shell/seats/Seats.h"
 #include "shell/ui/UiKit.h"
 
@@ -140,13 +141,11 @@ void BuildArena(const TankMap& map) {
 // A row of five shell icons by each seat's corner.
 void BuildShellRows(shell::RoundController& controller, GameObject* canvas, TankShellRows& rows,
                     bool belowPills) {
-    constexpr glm::vec2 kCorner[shell::kSeats] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (int seat = 0; seat < shell::kSeats; ++seat) {
-        const glm::vec2 corner = kCorner[seat];
-        const float y = corner.y == 0 ? (belowPills ? 130.0f : 56.0f) : (belowPills ? -265.0f : -190.0f);
-        const float x = corner.x == 0 ? 200.0f : -200.0f;
-        GameObject* row = shell::ui::MakeGroup(canvas, "Bullets" + std::string(shell::kSeatColours[seat]),
-                                               shell::ui::At(corner, {x, y}, {300, 70}));
+        // In the seat's band: in its corner, or just inside its score pill.
+        GameObject* row =
+            shell::ui::MakeGroup(canvas, "Bullets" + std::string(shell::kSeatColours[seat]),
+                                 shell::SeatCornerBox(seat, belowPills ? 510.0f : 200.0f, {300, 70}));
         for (int icon = 0; icon < TankShellRows::kIcons; ++icon) {
             engine::Image* image = shell::ui::MakeImage(
                 row, "Shell" + std::to_string(icon + 1),
@@ -186,7 +185,8 @@ RoundScene<Controller> BeginTankScene(const std::string& scene, TankMode mode, T
     map = LoadTankMap(scene, mode);
     auto round = BeginRoundScene<Controller>(
         {.cameraPosition = {0.0f, 0.0f, -10.0f},
-         .camera = {.orthographicSize = 5.4f, .background = engine::Color::FromBytes(60, 54, 70)},
+         .camera = {.orthographicSize = HalfHeightClearOfHud(kTanks.arenaHalfHeight),
+                    .background = engine::Color::FromBytes(60, 54, 70)},
          .music = "music_tense"});
     round.camera->template AddComponent<shell::CameraShake>();
     round.camera->template AddComponent<TankShellRows>();
