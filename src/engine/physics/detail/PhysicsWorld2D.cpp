@@ -121,6 +121,13 @@ void PhysicsWorld2D::MakeWorld() {
     world_->SetContactFilter(&contacts_);
     world_->SetContactListener(&contacts_);
     world_->SetAllowSleeping(true);  // each body says whether it may sleep; by default it may not
+    world_->SetContinuousPhysics(solver_.sweeping);
+}
+
+void PhysicsWorld2D::SetSolver(const PhysicsSolver2D& solver) {
+    RequireUnlocked();
+    solver_ = solver;
+    world_->SetContinuousPhysics(solver_.sweeping);
 }
 
 void PhysicsWorld2D::RequireUnlocked() const {
@@ -389,7 +396,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
 void PhysicsWorld2D::OnFixedStep(float step) {
     ++stepCount_;
     SyncBeforeStep(step);
-    world_->Step(step, kVelocityIterations, kPositionIterations);
+    world_->Step(step, solver_.velocityIterations, solver_.positionIterations);
     SyncAfterStep();
     still_.Update();
     triggers_.Pass(triggerColliders_, still_, stepCount_);
@@ -640,6 +647,7 @@ void PhysicsWorld2D::ResetWorld() {
     triggerColliders_.clear();
     joints_.WorldGoing();
     world_.reset();
+    solver_ = {};
     MakeWorld();
     layers_.Reset();
     for (BodyRecord* record : bodies) {
