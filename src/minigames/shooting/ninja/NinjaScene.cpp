@@ -80,6 +80,13 @@ void BuildNinjaArena(bool level2) {
             point->GetTransform().SetPosition({-11.5f, height, 0.0f});
         }
         ships->AddComponent<SpaceShipSpawner>()->SpaceShipPrefab = {SpaceShipTemplate()};
+        // Cargo either side of the middle, clear of the item points, for cover until a laser or
+        // its time takes it.
+        const float low = kFloor + 0.5f * kNinja.boxSize;
+        for (const glm::vec2 at :
+             {glm::vec2(-3.8f, low), glm::vec2(-3.8f, low + kNinja.boxSize), glm::vec2(3.8f, low)}) {
+            MakeCrate(at);
+        }
     }
     AddSeatFigures(controller,
                    [&](int seat, bool bot) { return MakeNinja(seat, bot, level2, StartOf(seat)); });

@@ -34,6 +34,10 @@ struct NinjaTuning {
     float shipSpeedLow = 8.0f, shipSpeedHigh = 13.0f;
     float volleyEvery = 0.4f;
     float laserSpeed = 25.0f;
+    // Crates on the star deck.
+    float boxLife = 20.0f;
+    float boxSize = 0.7f;
+    float boxMass = 0.8f;
     float viewHalfWidth = 12.0f;  // ships and bolts beyond these are gone
     float viewHalfHeight = 8.0f;
     // Achievements: 22 after twenty single-player wins, 35 for a win at exactly full health.
