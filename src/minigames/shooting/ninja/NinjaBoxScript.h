@@ -9,7 +9,7 @@ namespace minigames {
 
 class NinjaGameController;
 
-// A cargo crate on the star deck: fighters knock it about and hide behind it, a laser blows it up
+// A cargo crate on the star deck: fighters take cover behind it, a laser blows it up
 // (ChildScript), and one left standing goes in a puff of stars after LifeTime seconds.
 class NinjaBoxScript : public engine::Component {
 public:

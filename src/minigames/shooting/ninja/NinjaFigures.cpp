@@ -300,8 +300,8 @@ GameObject* MakeCrate(glm::vec2 at) {
     GameObject* crate = GameObject::Create("Crate");
     crate->SetTag("Box");
     crate->GetTransform().SetPosition({at, 0.0f});
-    crate->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
-        .mass = kNinja.boxMass, .linearDrag = 0.4f, .angularDrag = 1.0f, .canSleep = true});
+    // Bolted to the deck: it stands fast however it is hit, and costs the physics nothing to hold.
+    crate->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
     crate->AddComponent<engine::BoxCollider2D>(engine::BoxColliderDef{.size = glm::vec2(kNinja.boxSize)});
     crate->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
         .sprite = "NinjaCrate", .scale = glm::vec2(kNinja.boxSize), .sortingOrder = 9});

@@ -37,7 +37,6 @@ struct NinjaTuning {
     // Crates on the star deck.
     float boxLife = 20.0f;
     float boxSize = 0.7f;
-    float boxMass = 0.8f;
     float viewHalfWidth = 12.0f;  // ships and bolts beyond these are gone
     float viewHalfHeight = 8.0f;
     // Achievements: 22 after twenty single-player wins, 35 for a win at exactly full health.
