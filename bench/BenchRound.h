@@ -13,6 +13,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
 #include "shell/seats/Seats.h"
@@ -32,6 +33,7 @@ inline double PlayRound(const std::string& scene, int players, uint64_t seed, do
                         const std::function<void()>& eachFrame = {}) {
     engine::Log::SetQuiet(true);
     engine::AudioClips::SetSilent(true);  // headless, as the runner plays it: no sound is made
+    engine::UiSystem::SetUnseen(true);    // nor are the stick knobs and widget tints kept up
     engine::Engine engine;
     engine.Services().random = std::make_unique<engine::RandomSource>(seed);
     app::RegisterGameContent(engine);

@@ -272,19 +272,18 @@ void World::CallLateUpdate() {
 }
 
 void World::CollectDueDelayedDestroys() {
-    std::vector<DelayedDestroy> waiting;
-    for (DelayedDestroy& entry : delayedDestroys_) {
+    // Kept in place: most frames nothing is due, and the list is not copied for that.
+    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& entry) {
         GameObject* object = entry.object.Get();
         if (object == nullptr) {
-            continue;
+            return true;
         }
-        if (IsDue(entry.due, time_.time)) {
-            Destroy(*object);
-        } else {
-            waiting.push_back(entry);
+        if (!IsDue(entry.due, time_.time)) {
+            return false;
         }
-    }
-    delayedDestroys_ = std::move(waiting);
+        Destroy(*object);
+        return true;
+    });
 }
 
 void World::FlushDestroys() {

@@ -55,6 +55,20 @@ void Physics2D::SetGravity(const glm::vec2& gravity) {
     QueryWorld().Box2D().SetGravity(ToB2(gravity));
 }
 
+PhysicsSolver2D Physics2D::Solver() {
+    return PhysicsWorld2D::Get().Solver();
+}
+
+void Physics2D::SetSolver(const PhysicsSolver2D& solver) {
+    if (solver.velocityIterations < 1 || solver.positionIterations < 1) {
+        Log::Error("a 2D physics solver needs at least one pass of each kind; asked for " +
+                   std::to_string(solver.velocityIterations) + " and " +
+                   std::to_string(solver.positionIterations));
+        return;
+    }
+    QueryWorld().SetSolver(solver);
+}
+
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     RequireLayer(layerA);
     RequireLayer(layerB);

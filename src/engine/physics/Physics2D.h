@@ -12,6 +12,15 @@ namespace engine {
 
 class Collider2D;
 
+// How much work each 2D physics step does. More solver passes keep stacks and joint chains stiffer;
+// sweeping stops fast bodies passing through what is static. With sweeping off nothing is swept,
+// continuous bodies included: only for scenes whose bodies are slow against thick walls.
+struct PhysicsSolver2D {
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    bool sweeping = true;
+};
+
 // The scene's 2D physics settings and queries. Queries see the world as of the last physics step,
 // plus whatever was placed or switched since through Rigidbody2D and Collider2D calls; colliders
 // that are switched off are never reported, triggers are.
@@ -29,6 +38,10 @@ public:
     // Zero at every scene load; a scene that wants weight sets it in its builder.
     static glm::vec2 Gravity();
     static void SetGravity(const glm::vec2& gravity);
+    // The defaults at every scene load; a scene that needs less sets it in its builder. Passes
+    // below one are refused and logged, and the setting is left as it was.
+    static PhysicsSolver2D Solver();
+    static void SetSolver(const PhysicsSolver2D& solver);
 
     // The layer-collision matrix of the running scene; everything collides at each scene load.
     // Changes take effect at the next physics step, for touching pairs and triggers alike.

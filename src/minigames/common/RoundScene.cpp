@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Canvas.h"
@@ -59,6 +60,27 @@ GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm:
                                                                                    {halfSize.x, halfSize.y},
                                                                                    {-halfSize.x, halfSize.y}},
                                                                         .loop = true});
+    return walls;
+}
+
+GameObject* MakeThickArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize,
+                                float thickness) {
+    GameObject* walls = GameObject::Create(name);
+    if (!tag.empty()) {
+        walls->SetTag(tag);
+    }
+    walls->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
+    const float reach = halfSize.x + thickness;  // the floor and roof cover the corners
+    const float middle = 0.5f * thickness;
+    const engine::BoxColliderDef slabs[] = {
+        {.size = {2.0f * reach, thickness}, .offset = {0.0f, -halfSize.y - middle}},
+        {.size = {2.0f * reach, thickness}, .offset = {0.0f, halfSize.y + middle}},
+        {.size = {thickness, 2.0f * halfSize.y}, .offset = {-halfSize.x - middle, 0.0f}},
+        {.size = {thickness, 2.0f * halfSize.y}, .offset = {halfSize.x + middle, 0.0f}},
+    };
+    for (const engine::BoxColliderDef& slab : slabs) {
+        walls->AddComponent<engine::BoxCollider2D>(slab);
+    }
     return walls;
 }
 

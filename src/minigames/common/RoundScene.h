@@ -54,6 +54,10 @@ float HalfHeightClearOfHud(float arenaHalfHeight);
 // The walls round a rectangular arena centred on the origin: a static loop of edges named `name`
 // and tagged `tag` (empty: untagged), so nothing leaves the ground.
 engine::GameObject* MakeArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize);
+// The same walls as solid slabs `thickness` deep outside the rim: nothing gets through them in
+// a scene that sweeps nothing (see engine::PhysicsSolver2D), where a thin edge could be jumped.
+engine::GameObject* MakeThickArenaWalls(const std::string& name, const std::string& tag, glm::vec2 halfSize,
+                                        float thickness);
 
 // A pool of the scene: `size` objects made by `build`, handed out by `tag`.
 void AddPool(shell::ObjectPoller& pools, const std::string& tag, std::function<engine::GameObject*()> build,

@@ -28,6 +28,41 @@ TEST_F(Bodies, TheTransformFollowsTheBodyAndKeepsItsDepth) {
     EXPECT_GT(body->Rotation(), 22.0f);
 }
 
+TEST_F(Bodies, ABodyUnderAHolderShowsItsWorldPoseWhateverTheHolder) {
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float turn;  // degrees about z
+        float scale;
+        bool nested;  // the holder itself held by a plain one
+    };
+    const Case cases[] = {{"plain", {3.0f, -2.0f, -1.0f}, 0.0f, 1.0f, false},
+                          {"turned", {3.0f, -2.0f, -1.0f}, 30.0f, 1.0f, false},
+                          {"scaled", {3.0f, -2.0f, -1.0f}, 0.0f, 2.0f, false},
+                          {"nested", {1.0f, 1.0f, -1.0f}, 0.0f, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* holder = Make("Holder", {0.0f, 0.0f}, c.nested ? Make("Outer", {2.0f, -3.0f}) : nullptr);
+        holder->GetTransform().SetLocalPosition(c.at);
+        holder->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, c.turn});
+        holder->GetTransform().SetLocalScale(glm::vec3(c.scale));
+        GameObject* part = Make("Part", {0.0f, 0.0f}, holder);
+        part->GetTransform().SetPosition({4.0f, -1.0f, -2.5f});
+        auto* body = part->AddComponent<Rigidbody2D>(
+            Rigidbody2DDef{.velocity = {2.0f, 1.0f}, .angularVelocity = 90.0f});
+        part->AddComponent<CircleCollider2D>();
+        Steps(10);
+        const glm::vec3 shown = part->GetTransform().Position();
+        EXPECT_NEAR(shown.x, body->Position().x, 1e-4f);
+        EXPECT_NEAR(shown.y, body->Position().y, 1e-4f);
+        EXPECT_NEAR(shown.x, 4.4f, 1e-4f);
+        EXPECT_NEAR(shown.z, -2.5f, 1e-4f);
+        EXPECT_NEAR(part->GetTransform().EulerAngles().z, body->Rotation(), 1e-3f);
+        Destroy(c.nested ? &holder->GetTransform().Parent()->Owner() : holder);
+        Steps(1);
+    }
+}
+
 TEST_F(Bodies, WritingTheTransformTeleportsDynamicAndStaticBodies) {
     for (BodyType type : {BodyType::Dynamic, BodyType::Static}) {
         GameObject* object = Make("Body", {0.0f, 0.0f});

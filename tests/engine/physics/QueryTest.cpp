@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 namespace engine::testing {
 namespace {
@@ -58,6 +59,23 @@ TEST_F(Queries, OverlapsFilterByLayerAndNeverSeeSwitchedOffColliders) {
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.7f, 0.0f})), (Names_{"Item"}));
     off->SetEnabled(true);
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.15f, 0.0f}, 1u << 8)), (Names_{"Off", "Player"}));
+}
+
+TEST_F(Queries, AWideCircleFindsWhatLiesWhollyInsideOnceAndWhatReachesInExactly) {
+    // Wholly inside: a chain of several links and a concave outline of several chunks, each once.
+    Make("Chain", {0.0f, 0.0f})
+        ->AddComponent<EdgeCollider2D>(
+            EdgeColliderDef{.points = {{-1.0f, -1.0f}, {0.0f, -1.5f}, {1.0f, -1.0f}}});
+    Make("Concave", {0.0f, 1.0f})
+        ->AddComponent<PolygonCollider2D>(PolygonColliderDef{
+            .points = {{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.3f}, {-1.0f, 1.0f}}});
+    // Its box pokes out of the circle but the disc itself reaches in.
+    Circle("Straddling", {4.6f, 0.0f}, 0.5f);
+    // Its box reaches into the circle by a corner, the disc does not.
+    Circle("CornerOnly", {4.0f, 4.0f}, 1.0f);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 4.5f)),
+              (Names_{"Chain", "Concave", "Straddling"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 4.0f)), (Names_{"Chain", "Concave"}));
 }
 
 TEST_F(Queries, OverlapBoxTakesItsAngle) {

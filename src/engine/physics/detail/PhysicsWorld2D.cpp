@@ -122,6 +122,13 @@ void PhysicsWorld2D::MakeWorld() {
     world_->SetContactFilter(&contacts_);
     world_->SetContactListener(&contacts_);
     world_->SetAllowSleeping(true);  // each body says whether it may sleep; by default it may not
+    world_->SetContinuousPhysics(solver_.sweeping);
+}
+
+void PhysicsWorld2D::SetSolver(const PhysicsSolver2D& solver) {
+    RequireUnlocked();
+    solver_ = solver;
+    world_->SetContinuousPhysics(solver_.sweeping);
 }
 
 void PhysicsWorld2D::RequireUnlocked() const {
@@ -390,7 +397,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
 void PhysicsWorld2D::OnFixedStep(float step) {
     ++stepCount_;
     SyncBeforeStep(step);
-    world_->Step(step, kVelocityIterations, kPositionIterations);
+    world_->Step(step, solver_.velocityIterations, solver_.positionIterations);
     SyncAfterStep();
     still_.Update();
     triggers_.Pass(triggerColliders_, still_, stepCount_);
@@ -590,16 +597,26 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     const b2Vec2 shown = landing ? record.landPosition : position;
     const b2Rot shownTurn = landing ? b2Rot(record.landAngle) : body.GetTransform().q;
     Transform& transform = *record.transform;
-    const bool topLevel = transform.Parent() == nullptr;
+    const Transform* parent = transform.Parent();
+    const bool topLevel = parent == nullptr;
+    // Under a plain holder (top level, unturned, unscaled, as a figure's root is) world and local
+    // differ by the holder's position alone: the same numbers as the general conversions, cheaper.
+    const bool plainParent = !topLevel && parent->Parent() == nullptr &&
+                             parent->LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+                             parent->LocalScale() == glm::vec3(1.0f);
     if (!(position == record.writtenPosition)) {
         if (topLevel) {
             transform.SetLocalPosition({shown.x, shown.y, transform.LocalPosition().z});
+        } else if (plainParent) {
+            const glm::vec3 holder = parent->LocalPosition();
+            const float depth = holder.z + transform.LocalPosition().z;
+            transform.SetLocalPosition({shown.x - holder.x, shown.y - holder.y, depth - holder.z});
         } else {
             transform.SetPosition({shown.x, shown.y, transform.Position().z});
         }
     }
     if (angle != record.writtenAngle) {
-        if (topLevel && PlanarPose::IsPlanar(transform.LocalRotation())) {
+        if ((topLevel || plainParent) && PlanarPose::IsPlanar(transform.LocalRotation())) {
             transform.SetLocalRotation(PlanarPose::TurnOf(shownTurn));
         } else {
             PlanarPose::SetAngle(transform, landing ? record.landAngle : angle, shownTurn);
@@ -647,6 +664,7 @@ void PhysicsWorld2D::ResetWorld() {
     triggerColliders_.clear();
     joints_.WorldGoing();
     world_.reset();
+    solver_ = {};
     MakeWorld();
     layers_.Reset();
     for (BodyRecord* record : bodies) {

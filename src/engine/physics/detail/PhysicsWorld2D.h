@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/detail/ContactTracker2D.h"
 #include "engine/physics/detail/EventDispatcher2D.h"
 #include "engine/physics/detail/JointSet2D.h"
@@ -33,9 +34,6 @@ struct ColliderRecord;
 // step's events are delivered. The world is made afresh for every scene.
 class PhysicsWorld2D final : public EngineSystem {
 public:
-    static constexpr int kVelocityIterations = 8;
-    static constexpr int kPositionIterations = 3;
-
     PhysicsWorld2D();
     ~PhysicsWorld2D() override;
 
@@ -52,6 +50,8 @@ public:
     LayerMatrix& Layers() { return layers_; }
     JointSet2D& Joints() { return joints_; }
     void LayersChanged() { layersChanged_ = true; }
+    const PhysicsSolver2D& Solver() const { return solver_; }
+    void SetSolver(const PhysicsSolver2D& solver);
     uint64_t StepCount() const { return stepCount_; }
     // Every change to the Box2D world goes through here first.
     void RequireUnlocked() const;
@@ -103,6 +103,7 @@ private:
     std::vector<ColliderRecord*> colliders_;
     std::vector<ColliderRecord*> loose_;  // lone colliders and children of bodies, synced on their own
     std::vector<ColliderRecord*> triggerColliders_;
+    PhysicsSolver2D solver_;
     uint64_t stepCount_ = 0;
     bool layersChanged_ = false;
 };

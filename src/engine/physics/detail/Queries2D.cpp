@@ -148,6 +148,32 @@ private:
     OriginCheck origin_;
 };
 
+// A circle query's own test for a chunk whose whole box lies inside the circle: such a chunk
+// overlaps for certain, without the exact shape test, which is most of the cost of a wide query.
+struct WithinCircle {
+    b2Vec2 center{0.0f, 0.0f};
+    float radiusSquared = -1.0f;  // not a circle: nothing is taken on its box alone
+
+    static WithinCircle Of(const b2Shape& shape, const b2Transform& pose) {
+        WithinCircle within;
+        if (shape.GetType() == b2Shape::e_circle) {
+            const auto& circle = static_cast<const b2CircleShape&>(shape);
+            within.center = b2Mul(pose, circle.m_p);
+            within.radiusSquared = circle.m_radius * circle.m_radius;
+        }
+        return within;
+    }
+
+    bool Holds(const b2AABB& box) const {
+        // The corner farthest from the centre decides.
+        const float dx =
+            std::max(std::abs(box.lowerBound.x - center.x), std::abs(box.upperBound.x - center.x));
+        const float dy =
+            std::max(std::abs(box.lowerBound.y - center.y), std::abs(box.upperBound.y - center.y));
+        return dx * dx + dy * dy < radiusSquared;
+    }
+};
+
 // How far past a hit a nearest-only ray still looks: in world units, and on a very long ray more,
 // as far as Box2D's fraction may be off before the refinement.
 constexpr float kNearestSlack = 0.05f;
@@ -160,21 +186,28 @@ std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transf
     const b2World& world = world_.Box2D();
     b2AABB box;
     shape.ComputeAABB(&box, pose, 0);
+    const WithinCircle within = WithinCircle::Of(shape, pose);
     std::vector<ColliderRecord*> found;
     ForEachProxy(world, box, [&](const b2FixtureProxy& proxy) {
-        // Cheapest first: the proxy's own box, the layer, the exact shapes, and only then whether
-        // another child of the same collider was already found.
+        // Cheapest first: the proxy's own box and the layer; then whether another child of the
+        // same collider was already found (only a collider of several chunks, or a chain of
+        // several links, can come twice); then the shapes, unless the box lies inside the circle.
         if (!b2TestOverlap(box, proxy.aabb)) {
             return;
         }
         ColliderRecord& record = *RecordOf(proxy.fixture);
-        if (!OnLayers(record, layerMask) ||
-            !OverlapTest::Shapes(shape, 0, pose, *proxy.fixture->GetShape(), proxy.childIndex,
-                                 proxy.fixture->GetBody()->GetTransform()) ||
-            std::find(found.begin(), found.end(), &record) != found.end()) {
+        if (!OnLayers(record, layerMask)) {
             return;
         }
-        found.push_back(&record);
+        const bool several = record.fixtures.size() > 1 || proxy.fixture->GetShape()->GetChildCount() > 1;
+        if (several && std::find(found.begin(), found.end(), &record) != found.end()) {
+            return;
+        }
+        if (within.Holds(proxy.aabb) ||
+            OverlapTest::Shapes(shape, 0, pose, *proxy.fixture->GetShape(), proxy.childIndex,
+                                proxy.fixture->GetBody()->GetTransform())) {
+            found.push_back(&record);
+        }
     });
     return NearestFirst(found, center);
 }

@@ -14,7 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/common/PooledBurst.h"
+#include "minigames/shooting/ninja/ChildScript.h"
 #include "minigames/shooting/ninja/LaserBulletScript.h"
+#include "minigames/shooting/ninja/NinjaBoxScript.h"
 #include "minigames/shooting/ninja/NinjaGameItemScript.h"
 #include "minigames/shooting/ninja/NinjaScript.h"
 #include "minigames/shooting/ninja/PartScript.h"
@@ -278,10 +280,39 @@ GameObject* MakeLaser() {
     laser->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "NinjaLaser", .sortingOrder = 15});
     laser->AddComponent<LaserBulletScript>();
+    auto* blaster = laser->AddComponent<ChildScript>();
+    blaster->RocketPrefabPrefab = {"NinjaBlast", [] {
+                                       return MakeEffect("NinjaBlast", Color::FromBytes(255, 240, 150),
+                                                         Color::FromBytes(255, 70, 40, 0), 24, 4.0f, 0.5f,
+                                                         "explosion_small", 0.6f);
+                                   }};
+    blaster->SparkPrefab = {"NinjaSplinters", [] {
+                                return MakeEffect("NinjaSplinters", Color::FromBytes(170, 176, 190),
+                                                  Color::FromBytes(90, 96, 112, 0), 14, 3.5f, 0.22f, "break",
+                                                  0.7f);
+                            }};
     return laser;
 }
 
 }  // namespace
+
+GameObject* MakeCrate(glm::vec2 at) {
+    GameObject* crate = GameObject::Create("Crate");
+    crate->SetTag("Box");
+    crate->GetTransform().SetPosition({at, 0.0f});
+    // Bolted to the deck: it stands fast however it is hit, and costs the physics nothing to hold.
+    crate->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});
+    crate->AddComponent<engine::BoxCollider2D>(engine::BoxColliderDef{.size = glm::vec2(kNinja.boxSize)});
+    crate->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
+        .sprite = "NinjaCrate", .scale = glm::vec2(kNinja.boxSize), .sortingOrder = 9});
+    auto* timed = crate->AddComponent<NinjaBoxScript>();
+    timed->StarObject = {"NinjaCrateStars", [] {
+                             return MakeEffect("NinjaCrateStars", Color::FromBytes(255, 250, 200),
+                                               Color::FromBytes(150, 220, 255, 0), 16, 1.8f, 0.3f, "pop",
+                                               0.8f);
+                         }};
+    return crate;
+}
 
 engine::Template NinjaHealthTemplate() {
     return ItemTemplate("NinjaHealth", "NinjaHealth", true);

@@ -17,6 +17,10 @@ inline constexpr int kNinjaLayerBase = 10;  // + seat
 // hinged together; with sabers its arms end in light sabers.
 engine::GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at);
 
+// A cargo crate bolted to the deck at `at`, tagged "Box": cover from the fighters, blown up by
+// lasers, gone after its lifetime.
+engine::GameObject* MakeCrate(glm::vec2 at);
+
 engine::Template ShurikenPackTemplate();
 engine::Template NinjaHealthTemplate();
 engine::Template ShurikenItemTemplate();

@@ -58,13 +58,19 @@ void BuildNinjaArena(bool level2) {
     controller.IsLevel2 = level2;
     controller.LightSaberSound = engine::AudioClips::Get("powerup");
     engine::Physics2D::SetGravity({0.0f, kNinja.gravity});
+    // The fighters are never fast against the thick walls, so nothing is swept; their joints hold
+    // with fewer solver passes than the default.
+    engine::Physics2D::SetSolver({.velocityIterations = kNinja.velocityPasses,
+                                  .positionIterations = kNinja.positionPasses,
+                                  .sweeping = false});
     for (int seat = 0; seat < shell::kSeats; ++seat) {
         engine::Physics2D::IgnoreLayerCollision(kNinjaLayerBase + seat, kNinjaLayerBase + seat);
     }
     GameObject* backdrop = GameObject::Create("Backdrop");
     backdrop->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
         .sprite = level2 ? "NinjaDeck" : "NinjaDojo", .sortingLayer = "Background"});
-    GameObject* walls = MakeArenaWalls("Walls", "Ground", {kHalfWidth, kHalfHeight});
+    GameObject* walls =
+        MakeThickArenaWalls("Walls", "Ground", {kHalfWidth, kHalfHeight}, kNinja.wallThickness);
     walls->GetTransform().SetPosition({0.0f, kFloor + kHalfHeight, 0.0f});
     BuildItems();
     if (level2) {
@@ -75,6 +81,13 @@ void BuildNinjaArena(bool level2) {
             point->GetTransform().SetPosition({-11.5f, height, 0.0f});
         }
         ships->AddComponent<SpaceShipSpawner>()->SpaceShipPrefab = {SpaceShipTemplate()};
+        // Cargo either side of the middle, clear of the item points, for cover until a laser or
+        // its time takes it.
+        const float low = kFloor + 0.5f * kNinja.boxSize;
+        for (const glm::vec2 at :
+             {glm::vec2(-3.8f, low), glm::vec2(-3.8f, low + kNinja.boxSize), glm::vec2(3.8f, low)}) {
+            MakeCrate(at);
+        }
     }
     AddSeatFigures(controller,
                    [&](int seat, bool bot) { return MakeNinja(seat, bot, level2, StartOf(seat)); });

@@ -75,6 +75,17 @@ void RegisterProps(engine::SpriteLibrary& sprites) {
              Shape::Circle({-0.2f, -0.1f}, 0.06f, Color::FromBytes(255, 220, 80)).Untinted(),
              Shape::Circle({0.1f, -0.1f}, 0.06f, Color::FromBytes(255, 220, 80)).Untinted()},
             {1.6f, 0.6f}});
+    // A cargo crate drawn in a unit box: a steel frame, cross braces and a hazard stripe.
+    const Color steel = Color::FromBytes(120, 128, 146);
+    const Color brace = Color::FromBytes(76, 82, 100);
+    sprites.Register(
+        "NinjaCrate",
+        Drawing{{Shape::RoundedBox({0, 0}, {1.0f, 1.0f}, 0.08f, steel).WithOutline(kInk, 0.06f).Untinted(),
+                 Shape::Line({{-0.38f, -0.38f}, {0.38f, 0.38f}}, 0.1f, brace).Untinted(),
+                 Shape::Line({{-0.38f, 0.38f}, {0.38f, -0.38f}}, 0.1f, brace).Untinted(),
+                 Shape::Box({0.0f, 0.3f}, {0.84f, 0.14f}, Color::FromBytes(250, 200, 40)).Untinted(),
+                 Shape::Box({0.0f, -0.3f}, {0.84f, 0.14f}, Color::FromBytes(250, 200, 40)).Untinted()},
+                {1.0f, 1.0f}});
     sprites.Register(
         "NinjaLaser",
         Drawing{{Shape::Capsule({-0.25f, 0}, {0.25f, 0}, 0.1f, Color::FromBytes(255, 60, 80)).Untinted(),

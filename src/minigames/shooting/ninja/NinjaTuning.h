@@ -5,8 +5,11 @@ namespace minigames {
 // Every number that tunes the ninja round.
 struct NinjaTuning {
     float health = 100.0f;
-    float moveSpeed = 40.0f;     // the push on a fighter's head: a full stick lifts it
-    float gravity = -9.8f;       // switched on for the fighters at the start
+    float moveSpeed = 40.0f;  // the push on a fighter's head: a full stick lifts it
+    float gravity = -9.8f;    // switched on for the fighters at the start
+    int velocityPasses = 4;   // of the physics solver each step
+    int positionPasses = 2;
+    float wallThickness = 2.0f;  // far more than a part moves in a step
     float hazardOnBody = 20.0f;  // a shuriken or laser on the torso or head
     float hazardOnLimb = 15.0f;
     float kick = 7.0f;   // a leg on anything but the torso
@@ -31,6 +34,9 @@ struct NinjaTuning {
     float shipSpeedLow = 8.0f, shipSpeedHigh = 13.0f;
     float volleyEvery = 0.4f;
     float laserSpeed = 25.0f;
+    // Crates on the star deck.
+    float boxLife = 20.0f;
+    float boxSize = 0.7f;
     float viewHalfWidth = 12.0f;  // ships and bolts beyond these are gone
     float viewHalfHeight = 8.0f;
     // Achievements: 22 after twenty single-player wins, 35 for a win at exactly full health.

@@ -5,11 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "minigames/shooting/ninja/ChildScript.h"
+#include "minigames/shooting/ninja/NinjaBoxScript.h"
 #include "minigames/shooting/ninja/NinjaFigures.h"
 #include "minigames/shooting/ninja/NinjaGameController.h"
 #include "minigames/shooting/ninja/NinjaScript.h"
 #include "minigames/shooting/ninja/PartScript.h"
+#include "minigames/shooting/ninja/SpaceShipScript.h"
 #include "minigames/shooting/ninja/WooshScript.h"
 #include "support/RoundFixture.h"
 
@@ -173,6 +177,83 @@ TEST_F(NinjaTest, ShipsAndTheirBoltsGoOnceTheyLeaveTheView) {
     EXPECT_FALSE(shipRef.IsValid()) << "24 units at 8-13 a second: it has crossed";
     Harness().StepSeconds(1.0f);
     EXPECT_EQ(engine::GameObject::Find("LaserBolt"), nullptr);
+}
+
+// The crates of the star deck, and how many of each effect stands in the scene.
+std::vector<engine::GameObject*> Crates() {
+    return engine::GameObject::FindGameObjectsWithTag("Box");
+}
+
+// The deck without its passing ships, whose lasers would take crates at random.
+void GroundShips() {
+    engine::GameObject::Find("SpaceShipSpawner")->SetActive(false);
+}
+
+int CountNamed(const std::string& name) {
+    int count = 0;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Untagged")) {
+        count += object->Name() == name ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(NinjaTest, DeckCratesGoInAPuffOfStarsOnceTheirTimeIsUp) {
+    Start("Ninja2");
+    GroundShips();
+    ASSERT_EQ(Crates().size(), 3u);
+    NinjaBoxScript& first = *Crates()[0]->GetComponent<NinjaBoxScript>();
+    EXPECT_TRUE(first.Controller.IsValid());
+    const float left = first.LifeTime - 1.2f - 0.5f;  // the round has run a little past its start
+    Harness().StepSeconds(left);
+    EXPECT_EQ(Crates().size(), 3u);
+    Harness().StepSeconds(1.0f);
+    EXPECT_TRUE(Crates().empty());
+    EXPECT_EQ(CountNamed("NinjaCrateStars"), 3);
+    // The dojo has none.
+    Start("Ninja");
+    EXPECT_TRUE(Crates().empty());
+}
+
+TEST_F(NinjaTest, ALaserBlowsACrateUpOnceHoweverManyBoltsReachIt) {
+    Start("Ninja2");
+    GroundShips();
+    engine::GameObject* crate = Crates()[0];
+    const engine::ObjectRef crateRef = crate;
+    const NinjaBoxScript& timed = *crate->GetComponent<NinjaBoxScript>();
+    const float life = timed.LifeTime;
+    // Two blasters report the crate in the same step, and a fighter's part means nothing to them.
+    engine::GameObject* ship =
+        engine::Instantiate(SpaceShipTemplate(), {20.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    const engine::Template laser = ship->GetComponent<SpaceShipScript>()->BulletPrefab;
+    engine::Destroy(ship);
+    ChildScript* blasters[2];
+    for (ChildScript*& blaster : blasters) {
+        blaster = engine::Instantiate(laser, {20.0f, -20.0f, 0.0f}, glm::quat(1, 0, 0, 0))
+                      ->GetComponent<ChildScript>();
+        blaster->OnTriggerEnter2D(*Part(Fighter(0), 0).GetComponent<engine::Collider2D>());
+        blaster->OnTriggerEnter2D(*crate->GetComponent<engine::Collider2D>());
+    }
+    EXPECT_TRUE(timed.IsGone());
+    Harness().Step(2);
+    EXPECT_FALSE(crateRef.IsValid());
+    EXPECT_EQ(CountNamed("NinjaBlast"), 1);
+    EXPECT_EQ(CountNamed("NinjaSplinters"), 1);
+    EXPECT_TRUE(Fighter(0).GetGameObject().ActiveInHierarchy());
+
+    // A bolt fired through a crate takes it on the way.
+    engine::GameObject* other = Crates()[0];
+    const engine::ObjectRef otherRef = other;
+    engine::Instantiate(laser, other->GetTransform().Position() - glm::vec3(1.5f, 0.0f, 0.0f),
+                        glm::quat(1, 0, 0, 0));
+    Harness().StepSeconds(0.2f);
+    EXPECT_FALSE(otherRef.IsValid());
+    EXPECT_EQ(CountNamed("NinjaBlast"), 2);
+    // The blasted crates' time running out adds no puff of stars: only the last crate's.
+    for (int frame = 0; frame < static_cast<int>(life * 60.0f) && !Crates().empty(); ++frame) {
+        Harness().Step(1);
+    }
+    EXPECT_TRUE(Crates().empty());
+    EXPECT_EQ(CountNamed("NinjaCrateStars"), 1);
 }
 
 }  // namespace
