@@ -20,9 +20,13 @@ namespace {
 // More live objects than this in one round means something is made and never removed.
 constexpr size_t kObjectBound = 3000;
 
-// Something happened for the bots in this round: a score, or a figure that dropped out.
+// Something happened for the bots in this round: a score, a winner (a race's runner can win
+// without a point), or a figure that dropped out.
 bool BotsScored() {
     const auto& outcome = shell::RunReport::Outcome();
+    if (outcome.contains("winners") && !outcome["winners"].empty()) {
+        return true;
+    }
     if (outcome.contains("scores")) {
         for (const auto& score : outcome["scores"]) {
             if (score.get<int>() != 0) {

@@ -1,5 +1,8 @@
 #include "app/GameContent.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/GameList.h"
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
@@ -30,8 +33,12 @@ void RegisterGameContent(engine::Engine& engine) {
     modes::RegisterBoardSprites(render.Sprites());
     progression::RegisterRewardSprites(render.Sprites());
     progression::LeaderboardSprites::Register(render.Sprites());
+    // Games of one family share their drawings (the three tank modes, say): each set is made once.
+    std::vector<void (*)(engine::SpriteLibrary&)> registered;
     for (const minigames::MiniGame* game : BuiltGames()) {
-        if (game->registerSprites != nullptr) {
+        if (game->registerSprites != nullptr &&
+            std::find(registered.begin(), registered.end(), game->registerSprites) == registered.end()) {
+            registered.push_back(game->registerSprites);
             game->registerSprites(render.Sprites());
         }
     }
