@@ -35,20 +35,17 @@ void FlagGameController::ActiveBlueFlag() {
 }
 
 void FlagGameController::TankDestroyed(TankPlayer& tank) {
-    // The enemy flag goes home, whoever of the side was carrying it.
-    if (tank.TeamID == 2) {
-        ActiveRedFlag();
-    } else {
-        ActiveBlueFlag();
-    }
-    for (const engine::ObjectRef& figure : ActivePlayers) {
-        if (!figure.IsValid()) {
-            continue;
+    // A carrier's flag goes home. Only the carrier's: a team-mate shot elsewhere leaves it riding
+    // (sending it home too would let a side that keeps losing a tank at its respawn point never
+    // bring a flag back, and the round, which has no clock, never end).
+    if (tank.IsHaveFlag) {
+        if (tank.TeamID == 2) {
+            ActiveRedFlag();
+        } else {
+            ActiveBlueFlag();
         }
-        if (auto* mate = figure->GetComponent<TankPlayer>(); mate != nullptr && mate->TeamID == tank.TeamID) {
-            mate->IsHaveFlag = false;
-            engine::SetActive(mate->MyFlag, false);
-        }
+        tank.IsHaveFlag = false;
+        engine::SetActive(tank.MyFlag, false);
     }
     const auto& respawn = HitControllers[static_cast<size_t>(tank.Seat)];
     if (respawn.IsValid()) {

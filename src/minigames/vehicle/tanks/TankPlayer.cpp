@@ -332,10 +332,6 @@ void TankPlayer::DestroyTank() {
     }
     IsDeath = true;
     ++DeathCount;
-    if (IsHaveFlag) {
-        IsHaveFlag = false;
-    }
-    engine::SetActive(MyFlag, false);
     if (auto* effect = GetGameObject().GetComponentInChildren<shell::PlayerParticlesEffect>()) {
         effect->DeactivateParticle();
     }
@@ -351,9 +347,12 @@ void TankPlayer::DestroyTank() {
     if (Body.IsValid()) {
         Body->SetVelocity({0.0f, 0.0f});
     }
+    // The round sees whether this tank carried a flag, and only then sends that flag home.
     if (auto* round = dynamic_cast<TankRound*>(Round.Get())) {
         round->TankDestroyed(*this);
     }
+    IsHaveFlag = false;
+    engine::SetActive(MyFlag, false);
 }
 
 void TankPlayer::BotControl(float dt) {

@@ -90,6 +90,23 @@ TEST_F(TankFlagTest, ADestroyedCarrierDropsTheFlagHomeAndComesBackSevenSecondsLa
     EXPECT_TRUE(shell::RunReport::Outcome().is_null());
 }
 
+// A team-mate's loss elsewhere takes nothing from the carrier: with an idle person's tank shot at
+// its respawn point every few seconds, its side could otherwise never bring a flag home.
+TEST_F(TankFlagTest, ATeamMateDestroyedElsewhereLeavesTheFlagWithItsCarrier) {
+    Start(4);
+    TankPlayer& blue = Tank(1);
+    TankPlayer& green = Tank(2);
+    ASSERT_EQ(blue.TeamID, green.TeamID);
+    DriveTo(1, HomeOf(1));
+    ASSERT_TRUE(blue.IsHaveFlag);
+    green.DestroyTank();
+    EXPECT_TRUE(blue.IsHaveFlag) << "the carrier keeps the flag";
+    EXPECT_TRUE(blue.MyFlag->ActiveSelf());
+    EXPECT_FALSE(Flags().Flag[0]->ActiveSelf()) << "the flag is not back at its base";
+    DriveTo(1, HomeOf(2));
+    EXPECT_EQ(Flags().BlueScore, 1) << "and brings it home";
+}
+
 TEST_F(TankFlagTest, ShellsSpareTeamMatesAndDestroyEnemies) {
     Start(4);
     const auto fireAt = [&](int target) {
