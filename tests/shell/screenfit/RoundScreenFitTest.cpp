@@ -7,7 +7,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/vehicle/tanks/TankRound.h"
 #include "shell/round/LastSurvivorRound.h"
 #include "shell/round/RunReport.h"
 #include "support/RoundFixture.h"
@@ -71,16 +70,10 @@ TEST_P(ScreenFitRound, TheEndReadsWithoutOverlapsInEveryLanguage) {
     testsupport::ScreenFitCheck check;
     ASSERT_TRUE(StartRound(GetParam().scene, {.players = 1, .needBot = 1, .seed = 3}));
     check.UseFonts();
-    // What is looked at is the end, not how the bots get there: a round still going at its longest
-    // time is ended as its rules end it (the last standing, or a capture of the flag).
     if (!PlayToOutcome(GetParam().game->longestRound)) {
-        if (auto* survivor = dynamic_cast<LastSurvivorRound*>(&Round())) {
-            survivor->EndGameRound();
-        } else if (auto* flags = dynamic_cast<minigames::TankRound*>(&Round())) {
-            flags->FlagCaptured(1);
-        } else {
-            FAIL() << "the round never ended";
-        }
+        auto* survivor = dynamic_cast<LastSurvivorRound*>(&Round());
+        ASSERT_NE(survivor, nullptr) << "the round never ended";
+        survivor->EndGameRound();
         ASSERT_TRUE(PlayToOutcome(1.0f));
     }
     // The banner and the winners, then the end panel over them.
