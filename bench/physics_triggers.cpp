@@ -3,7 +3,8 @@
 // that grows with N, 3000 steps of 0.02 s. The engine's run includes its frame, transform sync,
 // trigger pass, layer filter and callbacks; the bare run has a listener that counts Box2D's own
 // begin and end calls. Both scenes are built alike (masses, friction, bounciness, one fixture per
-// wall, triggers that ignore each other), so both report about the same events. The engine should
+// wall, triggers that ignore each other), so both move the same to the last bit and report the
+// same events. The engine should
 // cost at most 1.25 times as much at every size. Build with Release flags and run by hand:
 //   physics_triggers [SIZE ...]    (default: 50 100 200 400 800)
 
@@ -134,10 +135,17 @@ public:
             circle.m_radius = kBallRadius;
             b2FixtureDef fixture;
             fixture.shape = &circle;
-            fixture.density = 1.0f / (b2_pi * kBallRadius * kBallRadius);  // a mass of 1, as the engine's
+            fixture.density = 1.0f;
             fixture.friction = kFriction;
             fixture.restitution = kBounciness;
             body->CreateFixture(&fixture);
+            // A mass of 1, reached as the engine reaches it (to the last bit: a rounding apart in
+            // the inertia, and the two runs part ways after a few steps).
+            b2MassData mass;
+            body->GetMassData(&mass);
+            mass.I *= 1.0f / mass.mass;
+            mass.mass = 1.0f;
+            body->SetMassData(&mass);
         }
         for (const Placement& p : layout.triggers) {
             b2BodyDef def;

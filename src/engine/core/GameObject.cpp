@@ -61,6 +61,7 @@ void GameObject::ParentChanged() {
 void GameObject::SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks) {
     component.frameHooks_ = frameHooks;
     component.physicsHooks_ = physicsHooks;
+    physicsHooks_ |= physicsHooks;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

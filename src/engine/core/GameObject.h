@@ -117,6 +117,11 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a component added to it may listen for the physics event (components that have gone
+    // since still count): the physics asks every step for every pair, so it is kept at hand.
+    bool MayListen(detail::PhysicsHook hook) const {
+        return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0;
+    }
 
     ~GameObject() override;
 
@@ -126,7 +131,7 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    static void SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks);
+    void SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks);
     void ParentChanged();
     static bool IsDetached(const Component& component);
 
@@ -152,6 +157,7 @@ private:
     bool destroying_ = false;
     bool released_ = false;  // its callbacks have run; deleted when the destroy pass ends
     bool persistent_ = false;
+    uint8_t physicsHooks_ = 0;  // of every component added
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -34,14 +34,14 @@ uint32_t ContactTracker2D::Acquire(ColliderRecord& a, ColliderRecord& b, uint64_
     pair.live = true;
     pair.entered = false;
     pair.lingering = false;
-    index_.emplace(key, slot);
+    index_.Insert(key, slot);
     order_.push_back(slot);
     return slot;
 }
 
 void ContactTracker2D::Release(uint32_t slot) {
     Pair& pair = pairs_[slot];
-    index_.erase(pair.key);
+    index_.Erase(pair.key);
     pair.live = false;
     pair.contacts.clear();
     released_.push_back(slot);
@@ -66,8 +66,8 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
     ColliderRecord& a = *RecordOf(contact->GetFixtureA());
     ColliderRecord& b = *RecordOf(contact->GetFixtureB());
     const uint64_t key = PairKey(a, b);
-    auto found = index_.find(key);
-    const uint32_t slot = found != index_.end() ? found->second : Acquire(a, b, key);
+    const uint32_t found = index_.Find(key);
+    const uint32_t slot = found != PairIndex::kNone ? found : Acquire(a, b, key);
     Pair& pair = pairs_[slot];
     pair.contacts.push_back(contact);
     if (pair.contacts.size() == 1 && !pair.lingering) {
@@ -88,11 +88,10 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
     }
     ColliderRecord& a = *RecordOf(contact->GetFixtureA());
     ColliderRecord& b = *RecordOf(contact->GetFixtureB());
-    auto found = index_.find(PairKey(a, b));
-    if (found == index_.end()) {
+    const uint32_t slot = index_.Find(PairKey(a, b));
+    if (slot == PairIndex::kNone) {
         return;
     }
-    const uint32_t slot = found->second;
     Pair& pair = pairs_[slot];
     std::erase(pair.contacts, contact);
     if (!pair.contacts.empty()) {
@@ -163,7 +162,7 @@ void ContactTracker2D::Clear() {
     order_.clear();
     free_.clear();
     released_.clear();
-    index_.clear();
+    index_.Clear();
     rebuilding_ = false;
 }
 

@@ -3,10 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/physics/detail/PairIndex.h"
 
 namespace engine::physics2d {
 
@@ -56,7 +57,7 @@ private:
     std::vector<uint32_t> order_;  // live slots in the order their pairs first touched
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_;  // free again once order_ has been compacted
-    std::unordered_map<uint64_t, uint32_t> index_;
+    PairIndex index_;
     bool rebuilding_ = false;
 };
 

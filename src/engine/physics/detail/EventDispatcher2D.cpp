@@ -26,15 +26,7 @@ bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
 }
 
 bool AnyMayListen(const GameObject* object, Component::PhysicsHook hook) {
-    if (object == nullptr) {
-        return false;
-    }
-    for (const auto& component : object->Components()) {
-        if (component->MayListen(hook)) {
-            return true;
-        }
-    }
-    return false;
+    return object != nullptr && object->MayListen(hook);
 }
 
 bool SideListens(const ColliderRecord& side, Component::PhysicsHook hook) {

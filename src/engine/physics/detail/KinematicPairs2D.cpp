@@ -1,6 +1,7 @@
 #include "engine/physics/detail/KinematicPairs2D.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/physics/detail/PlacedList.h"
 #include "engine/physics/detail/Records.h"
@@ -99,8 +100,31 @@ void KinematicPairs2D::Update() {
     }
 }
 
-void KinematicPairs2D::Sweep() {
+bool KinematicPairs2D::Sweep(const LayerMatrix& layers) {
     boxes_.clear();
+    // The layers first: where no trigger's layer meets another shape's, nothing is sorted, and
+    // where none meets a lone collider's either, nothing is gathered.
+    uint32_t present = 0;
+    uint32_t triggers = 0;
+    for (const ColliderRecord* record : onBodies_) {
+        present |= 1u << record->layer;
+        if (record->trigger) {
+            triggers |= 1u << record->layer;
+        }
+    }
+    uint32_t meetShapes = 0;  // the layers any shape meets, and that any trigger meets
+    uint32_t meetTriggers = 0;
+    for (uint32_t rest = present; rest != 0; rest &= rest - 1) {
+        const int layer = std::countr_zero(rest);
+        meetShapes |= layers.Mask(layer);
+        if ((triggers >> layer) & 1u) {
+            meetTriggers |= layers.Mask(layer);
+        }
+    }
+    const bool amongShapes = (meetTriggers & present) != 0;
+    if (!amongShapes && (meetTriggers & loneLayers_) == 0 && (meetShapes & loneTriggerLayers_) == 0) {
+        return false;
+    }
     for (ColliderRecord* record : onBodies_) {
         if (!record->body->body->IsEnabled()) {
             continue;
@@ -110,10 +134,13 @@ void KinematicPairs2D::Sweep() {
                 {fixture->GetAABB(0), record, fixture, record->trigger, record->serial, record->layer});
         }
     }
-    std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
-        return a.box.lowerBound.x != b.box.lowerBound.x ? a.box.lowerBound.x < b.box.lowerBound.x
-                                                        : a.serial < b.serial;
-    });
+    if (amongShapes) {
+        std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
+            return a.box.lowerBound.x != b.box.lowerBound.x ? a.box.lowerBound.x < b.box.lowerBound.x
+                                                            : a.serial < b.serial;
+        });
+    }
+    return amongShapes;
 }
 
 }  // namespace engine::physics2d

@@ -26,8 +26,8 @@ public:
     // Every pair whose boxes meet, whose layers collide and that has a trigger on one side.
     template <class Visit>
     void ForEachPair(const LayerMatrix& layers, Visit visit) {
-        Sweep();
-        for (size_t i = 0; i < boxes_.size(); ++i) {
+        const bool amongShapes = Sweep(layers);
+        for (size_t i = 0; amongShapes && i < boxes_.size(); ++i) {
             const Box& first = boxes_[i];
             for (size_t j = i + 1; j < boxes_.size() && boxes_[j].box.lowerBound.x <= first.box.upperBound.x;
                  ++j) {
@@ -71,7 +71,9 @@ private:
 
     static bool IsTrigger(const b2Fixture& fixture);
     static int LayerOf(const b2Fixture& fixture);
-    void Sweep();
+    // This step's boxes, for the shapes that could pair with anything; true when two of them could
+    // pair with each other, and then sorted by their left edges.
+    bool Sweep(const LayerMatrix& layers);
 
     b2DynamicTree tree_;                 // the fixtures of lone colliders
     std::vector<ColliderRecord*> lone_;  // their records

@@ -81,21 +81,21 @@ void TriggerTracker2D::Consider(ColliderRecord& trigger, const b2Fixture& own, i
         return;
     }
     const uint64_t key = PairKey(trigger, candidate);
-    if (Kept(key, trigger, candidate)) {
+    const uint32_t slot = index_.Find(key);
+    if (slot != PairIndex::kNone && Kept(pairs_[slot], trigger, candidate)) {
         return;
     }
     if (OverlapTest::Shapes(*own.GetShape(), ownChild, own.GetBody()->GetTransform(), *other.GetShape(),
                             otherChild, other.GetBody()->GetTransform())) {
-        Found(trigger, candidate, key);
+        if (slot != PairIndex::kNone) {
+            pairs_[slot].seen = step_;
+        } else {
+            Found(trigger, candidate, key);
+        }
     }
 }
 
-bool TriggerTracker2D::Kept(uint64_t key, const ColliderRecord& a, const ColliderRecord& b) {
-    auto found = index_.find(key);
-    if (found == index_.end()) {
-        return false;
-    }
-    Pair& pair = pairs_[found->second];
+bool TriggerTracker2D::Kept(Pair& pair, const ColliderRecord& a, const ColliderRecord& b) const {
     if (pair.seen == step_) {
         return true;  // found already through another of their shapes
     }
@@ -110,11 +110,6 @@ bool TriggerTracker2D::Kept(uint64_t key, const ColliderRecord& a, const Collide
 }
 
 void TriggerTracker2D::Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key) {
-    auto found = index_.find(key);
-    if (found != index_.end()) {
-        pairs_[found->second].seen = step_;
-        return;
-    }
     uint32_t slot;
     if (!free_.empty()) {
         slot = free_.back();
@@ -131,13 +126,13 @@ void TriggerTracker2D::Found(ColliderRecord& trigger, ColliderRecord& other, uin
     pair.seen = step_;
     pair.live = true;
     pair.entered = true;
-    index_.emplace(key, slot);
+    index_.Insert(key, slot);
     order_.push_back(slot);
 }
 
 void TriggerTracker2D::Release(uint32_t slot) {
     Pair& pair = pairs_[slot];
-    index_.erase(pair.key);
+    index_.Erase(pair.key);
     pair.live = false;
     released_.push_back(slot);
 }
@@ -157,7 +152,7 @@ void TriggerTracker2D::Clear() {
     order_.clear();
     free_.clear();
     released_.clear();
-    index_.clear();
+    index_.Clear();
 }
 
 }  // namespace engine::physics2d

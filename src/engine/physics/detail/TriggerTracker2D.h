@@ -3,8 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/physics/detail/PairIndex.h"
 
 namespace engine::physics2d {
 
@@ -40,9 +41,10 @@ private:
 
     void Consider(ColliderRecord& trigger, const b2Fixture& own, int32 ownChild, const b2Fixture& other,
                   int32 otherChild);
-    // The pair is known to overlap in this step without testing it: found already, or found in
-    // the last step with both bodies where they were and neither collider rebuilt since.
-    bool Kept(uint64_t key, const ColliderRecord& a, const ColliderRecord& b);
+    // The known pair overlaps in this step without testing it: found already, or found in the
+    // last step with both bodies where they were and neither collider rebuilt since.
+    bool Kept(Pair& pair, const ColliderRecord& a, const ColliderRecord& b) const;
+    // A pair met for the first time.
     void Found(ColliderRecord& trigger, ColliderRecord& other, uint64_t key);
     void Release(uint32_t slot);
 
@@ -52,7 +54,7 @@ private:
     std::vector<uint32_t> order_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_;
-    std::unordered_map<uint64_t, uint32_t> index_;
+    PairIndex index_;
     uint64_t step_ = 0;
 };
 
