@@ -16,6 +16,13 @@ namespace {
 // How far from 1 a rotation's squared length may be to be taken as unit: a few roundings.
 constexpr float kUnitSlack = 1e-6f;
 
+// Most rotations arrive unit already (the physics writes one per moving body and step): the
+// square root and divisions are spent only on those that are not.
+glm::quat Unit(const glm::quat& rotation) {
+    const float norm2 = glm::dot(rotation, rotation);
+    return std::abs(norm2 - 1.0f) <= kUnitSlack ? rotation : glm::normalize(rotation);
+}
+
 uint64_t NextVersion() {
     static uint64_t counter = 0;
     return ++counter;
@@ -54,10 +61,13 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    // Most rotations arrive unit already (the physics writes one per moving body and step): the
-    // square root and divisions are spent only on those that are not.
-    const float norm2 = glm::dot(rotation, rotation);
-    localRotation_ = std::abs(norm2 - 1.0f) <= kUnitSlack ? rotation : glm::normalize(rotation);
+    localRotation_ = Unit(rotation);
+    version_ = NextVersion();
+}
+
+void Transform::SetLocalPose(const glm::vec3& position, const glm::quat& rotation) {
+    localPosition_ = position;
+    localRotation_ = Unit(rotation);
     version_ = NextVersion();
 }
 

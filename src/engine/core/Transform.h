@@ -28,6 +28,8 @@ public:
     void SetLocalPosition(const glm::vec3& position);
     void SetLocalRotation(const glm::quat& rotation);
     void SetLocalScale(const glm::vec3& scale);
+    // Both at once, as the physics writes a body that moved and turned.
+    void SetLocalPose(const glm::vec3& position, const glm::quat& rotation);
     glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

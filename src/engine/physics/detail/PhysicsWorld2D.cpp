@@ -316,6 +316,7 @@ void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
     record.layer = object.Layer();
     record.trigger = collider.IsTrigger();
     record.body->colliders.push_back(&record);
+    record.body->childColliders += record.onBodyObject ? 0 : 1;
     record.builtAfterStep = stepCount_;
     BuildFixtures(collider);
     if (record.body->body->GetType() != b2_dynamicBody) {
@@ -343,6 +344,7 @@ void PhysicsWorld2D::Unplace(ColliderRecord& record) {
     }
     record.fixtures.clear();
     std::erase(body->colliders, &record);
+    body->childColliders -= record.onBodyObject ? 0 : 1;
     record.body = nullptr;
     if (record.ownBody != nullptr) {
         world_->DestroyBody(record.ownBody->body);
@@ -604,7 +606,12 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     const bool plainParent = !topLevel && parent->Parent() == nullptr &&
                              parent->LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
                              parent->LocalScale() == glm::vec3(1.0f);
-    if (!(position == record.writtenPosition)) {
+    const bool planar = (topLevel || plainParent) && PlanarPose::IsPlanar(transform.LocalRotation());
+    if (topLevel && planar && !(position == record.writtenPosition) && angle != record.writtenAngle) {
+        // The common case, a figure on its own that moved and turned: both in one write.
+        transform.SetLocalPose({shown.x, shown.y, transform.LocalPosition().z},
+                               PlanarPose::TurnOf(shownTurn));
+    } else if (!(position == record.writtenPosition)) {
         if (topLevel) {
             transform.SetLocalPosition({shown.x, shown.y, transform.LocalPosition().z});
         } else if (plainParent) {
@@ -615,8 +622,8 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
             transform.SetPosition({shown.x, shown.y, transform.Position().z});
         }
     }
-    if (angle != record.writtenAngle) {
-        if ((topLevel || plainParent) && PlanarPose::IsPlanar(transform.LocalRotation())) {
+    if (angle != record.writtenAngle && !(topLevel && planar && !(position == record.writtenPosition))) {
+        if (planar) {
             transform.SetLocalRotation(PlanarPose::TurnOf(shownTurn));
         } else {
             PlanarPose::SetAngle(transform, landing ? record.landAngle : angle, shownTurn);
@@ -625,6 +632,9 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     record.writtenPosition = position;
     record.writtenAngle = angle;
     record.syncedVersion = transform.Version();
+    if (record.childColliders == 0) {
+        return;
+    }
     for (ColliderRecord* collider : record.colliders) {
         if (!collider->onBodyObject) {
             collider->syncedVersion = collider->owner->GetTransform().Version();

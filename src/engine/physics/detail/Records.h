@@ -33,6 +33,7 @@ struct BodyRecord {
     int layer = 0;  // the object's layer when its colliders last took it
     b2Body* body = nullptr;
     std::vector<ColliderRecord*> colliders;
+    int childColliders = 0;  // of those, the ones on child objects, which write-back has to visit
     size_t listIndex = kNotListed;
     uint64_t syncedVersion = 0;  // the transform version the body last agreed with
     bool stepped = false;        // before its first step a transform write teleports even a kinematic body
@@ -62,6 +63,7 @@ struct BodyRecord {
         world = nullptr;
         body = nullptr;
         colliders.clear();
+        childColliders = 0;
         listIndex = kNotListed;
     }
 };
