@@ -449,7 +449,13 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
     const uint64_t version = transform.Version();
     if (version != record.syncedVersion) {
         record.syncedVersion = version;
-        const PlanarPose pose = PlanarPose::Of(transform);
+        const glm::quat rotation = transform.Rotation();
+        const glm::vec3 position = transform.Position();
+        const PlanarPose pose{
+            {position.x, position.y},
+            rotation == record.shownRotation ? record.shownAngle : PlanarPose::AngleOf(rotation)};
+        record.shownRotation = rotation;
+        record.shownAngle = pose.angle;
         if (record.stepped && body.GetType() == b2_kinematicBody) {
             // Swept over the step, so it pushes bodies and triggers see it where it ends up.
             if (!record.moving && !(pose.position == body.GetPosition())) {
@@ -632,6 +638,8 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     record.writtenPosition = position;
     record.writtenAngle = angle;
     record.syncedVersion = transform.Version();
+    record.shownRotation = transform.Rotation();
+    record.shownAngle = landing ? record.landAngle : angle;
     if (record.childColliders == 0) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 class Collider2D;
@@ -47,6 +48,11 @@ struct BodyRecord {
     bool restoreAngularVelocity = false;
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;
+    // The transform's world rotation as the body last left it or took it, and that rotation's
+    // angle: a transform moved but not turned since gives its body the angle without working it
+    // out again (and without the rounding of the trip there and back). All zero: none yet.
+    glm::quat shownRotation{0.0f, 0.0f, 0.0f, 0.0f};
+    float shownAngle = 0.0f;
     // A swept kinematic body that ended its step a rounding error from its target: the transform is
     // given the target itself, while Box2D keeps the body where the sweep left it.
     bool landing = false;
