@@ -16,6 +16,14 @@ std::vector<Engine*>& LiveEngines() {
     return engines;
 }
 
+// The newest live engine, kept beside the list: scripts reach it through the clock and input many
+// times a frame.
+constinit Engine* current = nullptr;
+
+void NoteCurrent() {
+    current = LiveEngines().empty() ? nullptr : LiveEngines().back();
+}
+
 uint64_t NextSerial() {
     static uint64_t serial = 0;
     return ++serial;
@@ -26,6 +34,7 @@ uint64_t NextSerial() {
 Engine::Engine()
     : serial_(NextSerial()), calls_(time_), routines_(time_, sequence_), world_(time_, calls_, routines_) {
     LiveEngines().push_back(this);
+    NoteCurrent();
 }
 
 Engine::~Engine() {
@@ -33,17 +42,19 @@ Engine::~Engine() {
     std::vector<Engine*>& engines = LiveEngines();
     std::erase(engines, this);
     engines.push_back(this);
+    NoteCurrent();
     Shutdown();
     engines.pop_back();
+    NoteCurrent();
 }
 
 Engine& Engine::Current() {
-    ENGINE_ASSERT(!LiveEngines().empty(), "no engine is running");
-    return *LiveEngines().back();
+    ENGINE_ASSERT(current != nullptr, "no engine is running");
+    return *current;
 }
 
 bool Engine::HasCurrent() {
-    return !LiveEngines().empty();
+    return current != nullptr;
 }
 
 void Engine::RunFrame(float unscaledDelta) {
