@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arena/knights/BallonsController.h"
@@ -25,7 +26,10 @@ void BuildArena() {
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "KnightsArena", .sortingLayer = "Background"});
-    MakeArenaWalls("Walls", "Track1", {kHalfWidth, kHalfHeight});
+    engine::Physics2D::SetSolver({.velocityIterations = kKnights.velocityPasses,
+                                  .positionIterations = kKnights.positionPasses,
+                                  .sweeping = false});
+    MakeThickArenaWalls("Walls", "Track1", {kHalfWidth, kHalfHeight}, kKnights.wallThickness);
     // Pennants in the seat colours along the stands.
     const engine::Color pennants[] = {
         engine::Color::FromBytes(235, 60, 60), engine::Color::FromBytes(50, 150, 240),

@@ -18,6 +18,11 @@ struct KnightsTuning {
     float stepEvery = 0.5f;  // seconds between footstep sounds
     // Balloons.
     int balloonsPerColour = 3;
+    // The physics: walls far thicker than anything moves in a step, so no step needs sweeping, and
+    // fewer solver passes than the default, which round figures bumping each other do not need.
+    float wallThickness = 2.0f;
+    int velocityPasses = 4;
+    int positionPasses = 2;
     float balloonSpeed = 1.1f;
     float bonusBalloonSpeed = 1.6f;
     float bonusLength = 4.0f;      // every balloon in the taker's colour
