@@ -7,6 +7,8 @@
 
 namespace engine {
 
+uint64_t GameObject::physicsListenersAdded_ = 0;
+
 GameObject::GameObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this) {}
 
@@ -62,6 +64,7 @@ void GameObject::SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t
     component.frameHooks_ = frameHooks;
     component.physicsHooks_ = physicsHooks;
     physicsHooks_ |= physicsHooks;
+    physicsListenersAdded_ += physicsHooks != 0 ? 1 : 0;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

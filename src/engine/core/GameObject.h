@@ -117,11 +117,12 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    // Whether a component added to it may listen for the physics event (components that have gone
-    // since still count): the physics asks every step for every pair, so it is kept at hand.
-    bool MayListen(detail::PhysicsHook hook) const {
-        return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0;
-    }
+    // The physics events (detail::PhysicsHook bits) a component added to it may listen for;
+    // components that have gone since still count.
+    uint8_t PhysicsHooks() const { return physicsHooks_; }
+    // Counts the components added anywhere that listen for physics events: while it stands still,
+    // what any object may listen for stands still too.
+    static uint64_t PhysicsListenersAdded() { return physicsListenersAdded_; }
 
     ~GameObject() override;
 
@@ -158,6 +159,7 @@ private:
     bool released_ = false;  // its callbacks have run; deleted when the destroy pass ends
     bool persistent_ = false;
     uint8_t physicsHooks_ = 0;  // of every component added
+    static uint64_t physicsListenersAdded_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -90,5 +90,24 @@ TEST_F(Listeners, TriggerStaysFollowAListenerOnTheBodyObjectOfAChildTrigger) {
     EXPECT_EQ(Of("Carrier").back(), "TriggerExit Ball");
 }
 
+TEST_F(Listeners, ATriggerMovedUnderAnotherBodyTellsThatBodysListenersOfItsStays) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    GameObject* first = Make("First", {0.0f, 0.0f});
+    first->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+    GameObject* second = Make("Second", {0.0f, 0.0f});
+    second->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+    Probe(second, "Second");  // listening from the start, so no listener comes later
+    GameObject* sensor = Make("Sensor", {0.0f, 0.0f}, first);
+    sensor->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 1.0f, .isTrigger = true});
+    sensor->AddComponent<EdgesOnly>();
+    QuietBall({0.5f, 0.0f});
+    Steps(3);
+    ASSERT_EQ(Count("Second TriggerStay Ball"), 0);
+
+    sensor->GetTransform().SetParent(&second->GetTransform());
+    Steps(3);
+    EXPECT_GE(Count("Second TriggerStay Ball"), 2) << "the sensor's stays go to its new body's object";
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -25,16 +25,17 @@ bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
     return event.a == &record || event.b == &record;
 }
 
-bool AnyMayListen(const GameObject* object, Component::PhysicsHook hook) {
-    return object != nullptr && object->MayListen(hook);
-}
-
+// Asked for every followed pair every step: the answer is kept on the record until a listener is
+// added somewhere or the collider is placed on a body again.
 bool SideListens(const ColliderRecord& side, Component::PhysicsHook hook) {
-    if (AnyMayListen(side.object, hook)) {
-        return true;
+    const uint64_t asOf = GameObject::PhysicsListenersAdded() + 1;
+    if (side.hooksAsOf != asOf) {
+        const GameObject* bodyObject = side.HasRigidbody() ? side.body->object : nullptr;
+        side.hooks = static_cast<uint8_t>((side.object != nullptr ? side.object->PhysicsHooks() : 0) |
+                                          (bodyObject != nullptr ? bodyObject->PhysicsHooks() : 0));
+        side.hooksAsOf = asOf;
     }
-    const GameObject* bodyObject = side.HasRigidbody() ? side.body->object : nullptr;
-    return bodyObject != side.object && AnyMayListen(bodyObject, hook);
+    return (side.hooks & static_cast<uint8_t>(hook)) != 0;
 }
 
 }  // namespace

@@ -316,6 +316,7 @@ void PhysicsWorld2D::Place(Collider2D& collider, const Rigidbody2D* leaving) {
     record.layer = object.Layer();
     record.trigger = collider.IsTrigger();
     record.body->colliders.push_back(&record);
+    record.hooksAsOf = 0;  // its body's object may be another now
     record.body->childColliders += record.onBodyObject ? 0 : 1;
     record.builtAfterStep = stepCount_;
     BuildFixtures(collider);

@@ -93,6 +93,10 @@ struct ColliderRecord {
     uint64_t builtAfterStep = 0;  // the step count when its fixtures were last made
     glm::vec2 bakedScale{1.0f};
     b2Transform bakedPose;  // the collider's frame in its body's frame
+    // What the components on its object and its body's object may listen for, as of one more than
+    // the count of listeners added (GameObject::PhysicsListenersAdded) when last asked; 0: not asked.
+    mutable uint8_t hooks = 0;
+    mutable uint64_t hooksAsOf = 0;
     // Membership of the pairs Box2D does not make: a lone collider's fixtures are in a tree of their own.
     size_t pairIndex = kNotListed;
     bool lone = false;
