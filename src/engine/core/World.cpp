@@ -85,7 +85,8 @@ void World::ActivateComponent(Component& component) {
     }
     if (component.enabled_ && !component.enableCalled_) {
         component.enableCalled_ = true;
-        hookListsDirty_ = true;
+        // Only a component with frame hooks is on the lists; one without leaves them as they are.
+        hookListsDirty_ = hookListsDirty_ || component.frameHooks_ != 0;
         component.OnEnable();
     }
     if (component.enableCalled_ && !component.started_ && !component.startQueued_) {
@@ -97,7 +98,7 @@ void World::ActivateComponent(Component& component) {
 void World::DeactivateComponent(Component& component, bool objectGoingInactive) {
     if (component.enableCalled_) {
         component.enableCalled_ = false;
-        hookListsDirty_ = true;
+        hookListsDirty_ = hookListsDirty_ || component.frameHooks_ != 0;
         component.OnDisable();
     }
     if (objectGoingInactive) {
@@ -383,11 +384,14 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::RemoveDeadEntries() {
-    std::erase_if(components_, [](const Component* component) { return component->detached_; });
-    hookListsDirty_ = true;
-    fixedUpdaters_.clear();
-    updaters_.clear();
-    lateUpdaters_.clear();
+    const auto detached = [](const Component* component) {
+        return component->detached_;
+    };
+    std::erase_if(components_, detached);
+    // The walk lists lose what went and keep their order: what a rebuild would give them.
+    std::erase_if(fixedUpdaters_, detached);
+    std::erase_if(updaters_, detached);
+    std::erase_if(lateUpdaters_, detached);
     std::erase_if(pendingStarts_, [](const Ref<Component>& ref) { return !ref.IsValid() || ref->detached_; });
     for (auto& object : objects_) {
         if (!object->released_) {

@@ -18,8 +18,20 @@ void GameObjectSens::FixedUpdate() {
         return;
     }
     const glm::vec3 position = GetTransform().Position();
+    const glm::vec2 centre(position.x, position.y);
+    if (nearRadius > 0.0f && nearRadius < checkRadius) {
+        const std::vector<engine::Collider2D*> near =
+            engine::Physics2D::OverlapCircleAll(centre, nearRadius, CheckLayers);
+        engine::GameObject* nearest = GetClosestEnemy(near, GetTransform());
+        if (nearest != nullptr &&
+            glm::distance2(nearest->GetTransform().Position(), position) <= nearRadius * nearRadius) {
+            Colliders.assign(near.begin(), near.end());
+            Puck = nearest;
+            return;
+        }
+    }
     const std::vector<engine::Collider2D*> found =
-        engine::Physics2D::OverlapCircleAll({position.x, position.y}, checkRadius, CheckLayers);
+        engine::Physics2D::OverlapCircleAll(centre, checkRadius, CheckLayers);
     Colliders.assign(found.begin(), found.end());
     Puck = GetClosestEnemy(found, GetTransform());
 }

@@ -14,6 +14,12 @@ namespace shell {
 class GameObjectSens : public engine::Component {
 public:
     float checkRadius = 0.0f;
+    // Above zero, each look takes this smaller circle first, much cheaper over a wide arena. A
+    // collider whose position lies in it is nearer than anything outside, so when the nearest
+    // found lies in it that is Puck, as the whole circle would give; otherwise the whole circle is
+    // taken. Only for targets whose colliders hold their own position (centred shapes). Colliders
+    // is then what the look that decided found.
+    float nearRadius = 0.0f;
     uint32_t CheckLayers = 0;
     engine::ObjectRef Puck;
     std::vector<engine::Ref<engine::Collider2D>> Colliders;

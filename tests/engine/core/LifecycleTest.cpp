@@ -198,6 +198,37 @@ TEST_F(Lifecycle, PerFrameWalksFollowSwitchingOffAndOn) {
     EXPECT_EQ(Only(".LateUpdate").size(), 1u);
 }
 
+// What goes leaves the per-frame walks at once, and what stays keeps its turn, whatever else comes,
+// goes or is switched off and on between frames (a drawing without frame hooks among them).
+TEST_F(Lifecycle, PerFrameWalksKeepTheirOrderAsOthersComeAndGo) {
+    class Plain : public Component {};
+    MakeProbe("a");
+    Probe* b = MakeProbe("b");
+    Probe* c = MakeProbe("c");
+    Probe* e = MakeProbe("e");
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<Plain>();
+    Frames(1);
+    Destroy(&b->GetGameObject());
+    Destroy(e);
+    Frames(1);
+    plain->SetActive(false);
+    MakeProbe("d");
+    plain->SetActive(true);
+    journal_.clear();
+    Frames(1);
+    EXPECT_EQ(Only(".Update"), (Journal{"a.Update", "c.Update", "d.Update"}));
+    c->GetGameObject().SetActive(false);
+    plain->SetActive(false);
+    journal_.clear();
+    Frames(1);
+    EXPECT_EQ(Only(".Update"), (Journal{"a.Update", "d.Update"}));
+    c->GetGameObject().SetActive(true);
+    journal_.clear();
+    Frames(1);
+    EXPECT_EQ(Only(".Update"), (Journal{"a.Update", "c.Update", "d.Update"}));
+}
+
 // An override that also calls its base class's hook (a game's Update on top of a round shape's,
 // or a stray call of Component's own) keeps getting its calls every frame; a class that
 // overrides nothing is in no walk at all.

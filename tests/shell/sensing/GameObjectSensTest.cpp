@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,13 +14,14 @@ namespace {
 
 constexpr int kTargetLayer = 8;
 
-engine::GameObject* Target(const std::string& name, glm::vec2 at, int layer = kTargetLayer) {
+engine::GameObject* Target(const std::string& name, glm::vec2 at, int layer = kTargetLayer,
+                           float radius = 0.2f) {
     engine::GameObject* target = engine::GameObject::Create(name);
     target->SetLayer(layer);
     target->GetTransform().SetPosition({at, 0});
     target->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Kinematic});
     target->AddComponent<engine::CircleCollider2D>(
-        engine::CircleColliderDef{.radius = 0.2f, .isTrigger = true});
+        engine::CircleColliderDef{.radius = radius, .isTrigger = true});
     return target;
 }
 
@@ -71,6 +75,57 @@ TEST_F(SensorTest, NothingInRangeLeavesNoTarget) {
     sensor_->checkRadius = 0.1f;
     ToScanFrame();
     EXPECT_FALSE(sensor_->Puck.IsValid());
+}
+
+// A first look over a smaller circle must never pick another target than the whole circle would.
+TEST(GameObjectSens, ANearLookFirstPicksWhatTheWholeCircleWould) {
+    struct Placed {
+        const char* name;
+        float x;
+        float radius;
+    };
+    struct Case {
+        const char* what;
+        float nearRadius;
+        std::vector<Placed> targets;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the nearest lies in the near circle", 1.5f, {{"Near", 1.0f, 0.2f}, {"Far", 2.5f, 0.2f}}, "Near"},
+        {"nothing in the near circle", 0.5f, {{"Near", 1.0f, 0.2f}, {"Far", 2.5f, 0.2f}}, "Near"},
+        {"only a wide target reaches into the near circle, its centre beyond a nearer one",
+         1.0f,
+         {{"Wide", 1.6f, 0.8f}, {"Small", 1.3f, 0.1f}},
+         "Small"},
+        {"the near circle as wide as the whole one", 3.0f, {{"Far", 2.5f, 0.2f}}, "Far"},
+        {"nothing anywhere in range", 1.0f, {{"Away", 4.0f, 0.2f}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::SceneHarness::Options options;
+        options.gameScenes = false;
+        testsupport::SceneHarness harness(options);
+        GameObjectSens* sensor = nullptr;
+        harness.Engine().Scenes().Register(0, "Near", [&] {
+            sensor = engine::GameObject::Create("Bot")->AddComponent<GameObjectSens>();
+            sensor->checkRadius = 3.0f;
+            sensor->nearRadius = c.nearRadius;
+            sensor->CheckLayers = 1u << kTargetLayer;
+            for (const Placed& placed : c.targets) {
+                Target(placed.name, {placed.x, 0}, kTargetLayer, placed.radius);
+            }
+        });
+        harness.Load("Near");
+        do {
+            harness.Step(1, 0.02f);
+        } while (engine::Time::FrameCount() % sensor->interval != 0);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(sensor->Puck.IsValid());
+        } else {
+            ASSERT_TRUE(sensor->Puck.IsValid());
+            EXPECT_EQ(sensor->Puck->Name(), c.expected);
+        }
+    }
 }
 
 TEST(GameObjectSens, OfEqualDistancesTheFirstIsKept) {

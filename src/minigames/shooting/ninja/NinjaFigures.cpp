@@ -197,6 +197,7 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
             if (bot) {
                 auto* sensor = part->AddComponent<shell::GameObjectSens>();
                 sensor->checkRadius = kNinja.sightRadius;
+                sensor->nearRadius = kNinja.nearSight;
                 sensor->interval = kNinja.senseEvery;
                 for (int other = 0; other < shell::kSeats; ++other) {
                     if (other != seat) {

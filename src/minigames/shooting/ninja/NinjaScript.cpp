@@ -43,7 +43,10 @@ void NinjaScript::FixedUpdate() {
     }
     if (!IsAiPlayer) {
         const glm::vec2 stick(engine::Input::GetAxis(HorizontalAxys), engine::Input::GetAxis(VertivcalAxys));
-        rb->AddForce(stick * MoveSpeed);
+        // A centred stick gives no push, so a fighter left lying still may go to sleep.
+        if (stick != glm::vec2(0.0f)) {
+            rb->AddForce(stick * MoveSpeed);
+        }
         return;
     }
     Puck = CheckTarget.IsValid() ? CheckTarget->Puck : engine::ObjectRef();

@@ -25,6 +25,7 @@ struct NinjaTuning {
     float firstWanderLow = 0.5f, firstWanderHigh = 1.5f;
     float wanderChangeLow = 1.0f, wanderChangeHigh = 2.0f;
     float sightRadius = 30.0f;  // the whole arena
+    float nearSight = 4.0f;     // looked over first: a chase is mostly this close
     int senseEvery = 6;         // frames between a bot's looks round
     float chaseAbove = 1.2f;    // a bot aims this far above its target
     float chaseBreak = 0.5f;    // and breaks off for this long between chases

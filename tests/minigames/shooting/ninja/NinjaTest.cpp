@@ -60,6 +60,21 @@ TEST_F(NinjaTest, FightersFloatUntilTheStartAndFallOnceGravityIsOn) {
     EXPECT_LT(red.rb->Position().y, before - 1.0f);
 }
 
+// A person's stick pushes the head while held; let go, the fighter lies where it fell, and a
+// held stick gets it moving again however long it lay.
+TEST_F(NinjaTest, TheStickPushesTheHeadOnlyWhileHeld) {
+    LoadRound("Ninja", {.players = 2});
+    Harness().StepSeconds(4.0f);  // started, fallen and lying still
+    NinjaScript& red = Fighter(0);
+    const glm::vec2 lying = red.rb->Position();
+    Harness().StepSeconds(2.0f);
+    EXPECT_NEAR(red.rb->Position().x, lying.x, 0.05f) << "nothing pushes a fighter whose stick is centred";
+    Harness().HoldStick(0, {0.0f, 1.0f});
+    Harness().StepSeconds(0.5f);
+    EXPECT_GT(red.rb->Position().y, lying.y + 0.3f) << "a full stick up lifts the fighter";
+    Harness().ReleaseStick(0);
+}
+
 TEST_F(NinjaTest, DamageDependsOnThePartAndWhatTouchesIt) {
     struct Case {
         const char* scene;
