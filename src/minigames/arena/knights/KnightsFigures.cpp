@@ -113,6 +113,7 @@ GameObject* MakeKnight(int seat, bool bot, KnightsGameController& controller, Ba
                                        .checkLayers = (1u << kBalloonLayers[seat]) | (1u << kBonusLayer) |
                                                       shell::SeatLayers(kKnightLayerBase, seat)});
         player->SteeringBasics = kit.steering;
+        kit.sensor->nearRadius = kKnights.botNearSight;
         player->CheckTarget = kit.sensor;
     }
     return knight;

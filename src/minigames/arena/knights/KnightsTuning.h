@@ -9,6 +9,7 @@ struct KnightsTuning {
     float walkSpeed = 3.6f;       // a person's walk; a bot chases at 0.5-0.7 of it
     float botRoamSpeed = 2.6f;    // a bot's top speed while it roams
     float botSightRadius = 7.0f;  // how far a bot sees balloons and knights
+    float botNearSight = 3.0f;    // looked over first: there is mostly a balloon this close
     float chargeAfter = 0.15f;    // walking this long, then letting go, charges
     float chargeLength = 0.2f;    // how long the lance is out
     float personChargeForce = 500.0f;
