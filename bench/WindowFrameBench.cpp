@@ -157,7 +157,7 @@ void BuildStressScene() {
 }
 
 struct Totals {
-    std::vector<double> process, thread, wall, update, lists, drawing, canvas, sdl, present;
+    std::vector<double> process, thread, wall, update, lists, drawing, canvas, sdl, present, redrawn;
 };
 
 double Median(std::vector<double> values) {
@@ -179,6 +179,9 @@ shell::RoundController* FindRound() {
 // Loads the scene, lets it settle, and measures its frames; returns the median process time (ms).
 // A round's first-play tutorial is closed as a person would, so that the round itself is measured.
 double Measure(engine::Engine& engine, engine::Window& window, const std::string& scene) {
+    // Four seats, one person and three bots; written again for each scene, as the menu writes its own.
+    engine::Settings::SetInt("PlayerNumers", 1);
+    engine::Settings::SetInt("NeedBot", 1);
     engine.LoadNow(scene);
     shell::RoundController* round = FindRound();
     const int warmUp = round != nullptr ? kRoundWarmUpFrames : kWarmUpFrames;
@@ -204,6 +207,9 @@ double Measure(engine::Engine& engine, engine::Window& window, const std::string
         totals.canvas.push_back(cost.canvas * 1e3);
         totals.sdl.push_back(cost.sdl * 1e3);
         totals.present.push_back(cost.present * 1e3);
+        const double pixels = static_cast<double>(window.OutputSize().x) * window.OutputSize().y;
+        totals.redrawn.push_back(pixels > 0.0 ? 100.0 * static_cast<double>(cost.redrawnPixels) / pixels
+                                              : 0.0);
         totals.update.push_back(threadMs -
                                 (cost.lists + cost.drawing + cost.canvas + cost.sdl + cost.present) * 1e3);
     }
@@ -220,7 +226,8 @@ double Measure(engine::Engine& engine, engine::Window& window, const std::string
                 Median(totals.lists) + Median(totals.drawing) + Median(totals.canvas));
     std::printf("      draw lists built and sorted: %7.3f\n", Median(totals.lists));
     std::printf("      meshes, glyphs, strips:      %7.3f\n", Median(totals.drawing));
-    std::printf("      our canvas rasterising:      %7.3f\n", Median(totals.canvas));
+    std::printf("      our canvas rasterising:      %7.3f  (%.0f%% of the frame's pixels drawn again)\n",
+                Median(totals.canvas), Median(totals.redrawn));
     std::printf("    SDL's drawing calls:           %7.3f\n", Median(totals.sdl));
     std::printf("    showing the frame (present):   %7.3f\n", Median(totals.present));
     std::fflush(stdout);
@@ -268,8 +275,6 @@ int main(int argc, char** argv) {
                 std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "the desktop",
                 kFrames);
     // The game's own start: the intro, then the menu and rounds with one person and three bots.
-    engine::Settings::SetInt("PlayerNumers", 1);
-    engine::Settings::SetInt("NeedBot", 1);
     // The intro makes the services that live through the run.
     double busiest = Measure(engine, *window, "Intro");
     std::string busiestName = "Intro";
