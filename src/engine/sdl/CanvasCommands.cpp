@@ -25,7 +25,15 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
     return hash * 0xFF51AFD7ED558CCDull;
 }
 
+// Bytes the same, `size` of them; an empty span may hold no pointer at all.
+bool SameBytes(const void* a, const void* b, size_t size) {
+    return size == 0 || std::memcmp(a, b, size) == 0;
+}
+
 uint64_t MixBytes(uint64_t hash, const void* data, size_t size) {
+    if (size == 0) {
+        return Mix(hash, 0);
+    }
     const auto* bytes = static_cast<const unsigned char*>(data);
     size_t at = 0;
     for (; at + 8 <= size; at += 8) {
@@ -282,8 +290,7 @@ bool CanvasCommands::Same(const Command& mine, const CanvasCommands& other, cons
     const std::span<const SDL_Vertex> b = other.VerticesOf(theirs);
     const std::span<const int> i = IndicesOf(mine);
     const std::span<const int> j = other.IndicesOf(theirs);
-    return std::memcmp(a.data(), b.data(), a.size_bytes()) == 0 &&
-           std::memcmp(i.data(), j.data(), i.size_bytes()) == 0;
+    return SameBytes(a.data(), b.data(), a.size_bytes()) && SameBytes(i.data(), j.data(), i.size_bytes());
 }
 
 bool CanvasCommands::PaintsAll(const Command& command, const SDL_Rect& area) const {
@@ -446,7 +453,7 @@ void CanvasCommands::MarkReplaced(const CanvasCommands& before, const Command& o
                        old.textureVersion == now.textureVersion && old.vertexCount == now.vertexCount &&
                        std::memcmp(&old.reach, &now.reach, sizeof(SDL_Rect)) == 0 &&
                        oldIndices.size() == indices.size() &&
-                       std::memcmp(oldIndices.data(), indices.data(), indices.size_bytes()) == 0;
+                       SameBytes(oldIndices.data(), indices.data(), indices.size_bytes());
     if (!alike) {
         mark(old.bounds);
         mark(now.bounds);
