@@ -1,11 +1,12 @@
 // Frame cost in the window, what a player's machine spends on a frame: the game's own scenes
-// (the intro, the menu and a knights round with four figures) and a stress scene of 500 sprites,
-// 20 texts and 200 particles, at 1280 x 720, on the renderer the game picks by itself (or the one
-// given: WindowFrameBench [--renderer auto|software|accelerated]). Times are processor time, not
-// wall time: the whole process (which counts the worker threads of an OpenGL that runs on the
-// processor) and this thread, split into the game's update, our drawing code (draw lists, meshes
-// and glyphs, and our canvas rasterising the frame on SDL's software renderer), SDL's drawing
-// calls, and showing the frame. The target: the busiest of the game's scenes at most 4 ms.
+// (the intro, the menu, and the busiest rounds with four seats, one person and three bots: the
+// ones found dearest when every built scene was measured, plus knights) and, for information
+// only, a stress scene of 500 sprites, 20 texts and 200 particles, at 1280 x 720, on the renderer the game
+// picks by itself (or the one given: WindowFrameBench [--renderer auto|software|accelerated]). Times are
+// processor time, not wall time: the whole process (which counts the worker threads of an OpenGL that runs on
+// the processor) and this thread, split into the game's update, our drawing code (draw lists, meshes and
+// glyphs, and our canvas rasterising the frame on SDL's software renderer), SDL's drawing calls, and showing
+// the frame. The target: the busiest of the game's scenes at most 4 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/round/RoundController.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ constexpr int kSprites = 500;
 constexpr int kTexts = 20;
 constexpr int kParticles = 200;
 constexpr int kWarmUpFrames = 120;
+// A round is measured in play: past its start and its first figures' dash, not on its first frames.
+constexpr int kRoundWarmUpFrames = 300;
+// The dearest rounds of the built games, with four seats, as found by measuring them all.
+constexpr const char* kBusiestRounds[] = {"BasketBall", "RocketGame", "HammerGame",
+                                          "RaceMap8",   "Sumo2",      "KnightsGame"};
 constexpr int kFrames = 600;
 constexpr int kStressIndex = 1000;  // after every scene of the game
 constexpr double kTargetMs = 4.0;
@@ -150,7 +157,7 @@ void BuildStressScene() {
 }
 
 struct Totals {
-    std::vector<double> process, thread, wall, update, lists, drawing, canvas, sdl, present;
+    std::vector<double> process, thread, wall, update, lists, drawing, canvas, sdl, present, redrawn;
 };
 
 double Median(std::vector<double> values) {
@@ -163,16 +170,31 @@ double Percentile95(std::vector<double> values) {
     return values[values.size() * 95 / 100];
 }
 
+// The round controller on the scene's main camera, or none.
+shell::RoundController* FindRound() {
+    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+    return camera != nullptr ? camera->GetComponent<shell::RoundController>() : nullptr;
+}
+
 // Loads the scene, lets it settle, and measures its frames; returns the median process time (ms).
+// A round's first-play tutorial is closed as a person would, so that the round itself is measured.
 double Measure(engine::Engine& engine, engine::Window& window, const std::string& scene) {
+    // Four seats, one person and three bots; written again for each scene, as the menu writes its own.
+    engine::Settings::SetInt("PlayerNumers", 1);
+    engine::Settings::SetInt("NeedBot", 1);
     engine.LoadNow(scene);
+    shell::RoundController* round = FindRound();
+    const int warmUp = round != nullptr ? kRoundWarmUpFrames : kWarmUpFrames;
     Totals totals;
-    for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
+    for (int frame = 0; frame < warmUp + kFrames; ++frame) {
+        if (round != nullptr && round->IsTutorial) {
+            round->CloseTutorial();
+        }
         const double process = ProcessSeconds();
         const double thread = engine::ThreadClock::Seconds();
         const auto wall = Clock::now();
         engine.RunFrame(1.0f / 60.0f);
-        if (frame < kWarmUpFrames) {
+        if (frame < warmUp) {
             continue;
         }
         const engine::FrameCost& cost = window.LastFrameCost();
@@ -185,6 +207,9 @@ double Measure(engine::Engine& engine, engine::Window& window, const std::string
         totals.canvas.push_back(cost.canvas * 1e3);
         totals.sdl.push_back(cost.sdl * 1e3);
         totals.present.push_back(cost.present * 1e3);
+        const double pixels = static_cast<double>(window.OutputSize().x) * window.OutputSize().y;
+        totals.redrawn.push_back(pixels > 0.0 ? 100.0 * static_cast<double>(cost.redrawnPixels) / pixels
+                                              : 0.0);
         totals.update.push_back(threadMs -
                                 (cost.lists + cost.drawing + cost.canvas + cost.sdl + cost.present) * 1e3);
     }
@@ -201,7 +226,8 @@ double Measure(engine::Engine& engine, engine::Window& window, const std::string
                 Median(totals.lists) + Median(totals.drawing) + Median(totals.canvas));
     std::printf("      draw lists built and sorted: %7.3f\n", Median(totals.lists));
     std::printf("      meshes, glyphs, strips:      %7.3f\n", Median(totals.drawing));
-    std::printf("      our canvas rasterising:      %7.3f\n", Median(totals.canvas));
+    std::printf("      our canvas rasterising:      %7.3f  (%.0f%% of the frame's pixels drawn again)\n",
+                Median(totals.canvas), Median(totals.redrawn));
     std::printf("    SDL's drawing calls:           %7.3f\n", Median(totals.sdl));
     std::printf("    showing the frame (present):   %7.3f\n", Median(totals.present));
     std::fflush(stdout);
@@ -248,16 +274,24 @@ int main(int argc, char** argv) {
                 std::string(engine::RendererChoiceName(renderer)).c_str(),
                 std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "the desktop",
                 kFrames);
-    // The game's own start: the intro, then the menu and a round with one person and three bots.
-    engine::Settings::SetInt("PlayerNumers", 1);
-    engine::Settings::SetInt("NeedBot", 1);
+    // The game's own start: the intro, then the menu and rounds with one person and three bots.
     // The intro makes the services that live through the run.
     double busiest = Measure(engine, *window, "Intro");
-    busiest = std::max(busiest, Measure(engine, *window, "Menu"));
-    busiest = std::max(busiest, Measure(engine, *window, "KnightsGame"));
+    std::string busiestName = "Intro";
+    const auto measure = [&](const std::string& scene) {
+        const double ms = Measure(engine, *window, scene);
+        if (ms > busiest) {
+            busiest = ms;
+            busiestName = scene;
+        }
+    };
+    measure("Menu");
+    for (const char* scene : kBusiestRounds) {
+        measure(scene);
+    }
     Measure(engine, *window, "FrameStress");
-    std::printf("busiest scene of the game: %.3f ms of process CPU a frame (target: at most %.1f): %s\n",
-                busiest, kTargetMs, busiest <= kTargetMs ? "met" : "NOT met");
+    std::printf("busiest scene of the game: %s, %.3f ms of process CPU a frame (target: at most %.1f): %s\n",
+                busiestName.c_str(), busiest, kTargetMs, busiest <= kTargetMs ? "met" : "NOT met");
     engine.Shutdown();
     return 0;
 }

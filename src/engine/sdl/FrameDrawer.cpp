@@ -33,7 +33,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fo
       batch_(renderer, software),
       atlas_(renderer, *fonts_, batch_.DrawsInMemory()),
       text_(batch_, atlas_, *fonts_) {
-    atlas_.SetBeforeChange([this] { batch_.Flush(); });
+    atlas_.SetBeforeChange([this] { batch_.BeforeTextureChange(); });
 }
 
 Affine2D FrameDrawer::WorldToWindow(const RenderView& view, const Letterbox& box) {

@@ -24,9 +24,6 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool software) : renderer_(
 
 GeometryBatch::~GeometryBatch() {
     if (frame_ != nullptr) {
-        if (locked_) {
-            SDL_UnlockTexture(frame_);
-        }
         SDL_DestroyTexture(frame_);
     }
 }
@@ -46,22 +43,23 @@ void GeometryBatch::BeginFrame(glm::ivec2 size) {
 
 void GeometryBatch::EndFrame() {
     Flush();
-    const double start = SplitSeconds();
     if (canvas_ != nullptr) {
-        ShowCanvas();
-    } else {
-        SDL_RenderFlush(renderer_);
+        ShowCanvas();  // splits its time between the canvas and SDL
+        return;
     }
+    const double start = SplitSeconds();
+    SDL_RenderFlush(renderer_);
     stats_.sdlSeconds += SplitSeconds() - start;
 }
 
 void GeometryBatch::StartCanvas() {
-    if (locked_) {  // a frame that never ended
-        SDL_UnlockTexture(frame_);
-        locked_ = false;
-    }
+    asItComes_ = false;
+    commands_.Reset(size_);
+    commands_.SetClip(clipped_ ? &clip_ : nullptr);  // the clip holds from frame to frame
+    canvas_->SetClip(nullptr);
     if (size_.x <= 0 || size_.y <= 0) {
         canvas_->Attach(nullptr, size_, 0);
+        lastDrawn_ = false;
         return;
     }
     if (frame_ == nullptr || frameSize_ != size_) {
@@ -71,39 +69,64 @@ void GeometryBatch::StartCanvas() {
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size_.x,
                                    size_.y);
         frameSize_ = size_;
+        textureFresh_ = true;
         if (frame_ == nullptr) {
             Log::Error(std::string("no texture for the frame: ") + SDL_GetError());
         } else {
             SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         }
     }
-    // The software renderer's streaming texture is plain memory: the frame is drawn straight into it.
-    void* pixels = nullptr;
-    int pitch = 0;
-    locked_ = frame_ != nullptr && SDL_LockTexture(frame_, nullptr, &pixels, &pitch) == 0 && pitch % 4 == 0;
-    if (locked_) {
-        canvas_->Attach(static_cast<uint32_t*>(pixels), size_, pitch);
-    } else {
+    // The frame is drawn in pixels of our own, which keep the last frame: a locked texture's old
+    // contents are not promised.
+    if (canvas_->Size() != size_ || canvas_->Pixels() == nullptr) {
         canvas_->Resize(size_);
+        lastDrawn_ = false;
     }
 }
 
 void GeometryBatch::ShowCanvas() {
+    if (canvas_->Pixels() == nullptr) {
+        return;
+    }
+    const SDL_Rect whole{0, 0, size_.x, size_.y};
+    const double start = SplitSeconds();
+    if (asItComes_) {
+        changed_.assign(1, whole);
+    } else {
+        if (lastDrawn_) {
+            commands_.ChangedSince(lastCommands_, changed_);
+        } else {
+            changed_.assign(1, whole);
+        }
+        for (const SDL_Rect& rect : changed_) {
+            commands_.Draw(*canvas_, rect);
+        }
+    }
+    std::swap(commands_, lastCommands_);
+    lastDrawn_ = true;
+    for (const SDL_Rect& rect : changed_) {
+        stats_.redrawnPixels += static_cast<int64_t>(rect.w) * rect.h;
+    }
+    const double shown = SplitSeconds();
+    stats_.canvasSeconds += shown - start;
     if (frame_ == nullptr) {
         return;
     }
-    if (locked_) {
-        SDL_UnlockTexture(frame_);
-        locked_ = false;
-    } else if (canvas_->Pixels() != nullptr) {
-        SDL_UpdateTexture(frame_, nullptr, canvas_->Pixels(), canvas_->Size().x * 4);
-    } else {
-        return;
+    if (textureFresh_) {
+        changed_.assign(1, whole);
+        textureFresh_ = false;
     }
-    canvas_->Attach(nullptr, glm::ivec2(0), 0);
+    const int width = canvas_->Size().x;
+    for (const SDL_Rect& rect : changed_) {
+        const uint32_t* first = canvas_->Pixels() + static_cast<size_t>(rect.y) * width + rect.x;
+        if (SDL_UpdateTexture(frame_, &rect, first, width * 4) != 0) {
+            textureFresh_ = true;  // sent whole next time
+        }
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     ++stats_.drawCalls;
+    stats_.sdlSeconds += SplitSeconds() - shown;
 }
 
 void GeometryBatch::Use(const BatchTexture& texture) {
@@ -120,7 +143,7 @@ void GeometryBatch::SetClip(const SDL_Rect* clip) {
     }
     Flush();
     if (canvas_ != nullptr) {
-        canvas_->SetClip(clip);
+        commands_.SetClip(clip);
     } else {
         SDL_RenderSetClipRect(renderer_, clip);
     }
@@ -134,7 +157,8 @@ void GeometryBatch::Clear(SDL_Color color) {
     Flush();
     const double start = SplitSeconds();
     if (canvas_ != nullptr) {
-        canvas_->Clear(color);
+        commands_.Clear(color);
+        Recorded();
     } else {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
         SDL_RenderClear(renderer_);
@@ -146,7 +170,8 @@ void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
     Flush();
     const double start = SplitSeconds();
     if (canvas_ != nullptr) {
-        canvas_->Fill(rect, color);
+        commands_.Fill(rect, color);
+        Recorded();
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
@@ -172,12 +197,13 @@ bool GeometryBatch::FillInMemory(uint32_t first, uint32_t count, bool band) {
     if (first < vertices_.size() && count <= vertices_.size() - first) {
         const auto outline = std::span<const SDL_Vertex>(vertices_).subspan(first, count);
         if (band) {
-            canvas_->FillBand(outline);
+            commands_.Band(outline);
             stats_.triangles += static_cast<int>(count);
         } else {
-            canvas_->FillConvex(outline);
+            commands_.Convex(outline);
             stats_.triangles += static_cast<int>(count) - 2;
         }
+        Recorded();
     }
     vertices_.clear();
     Count(start);
@@ -208,7 +234,8 @@ void GeometryBatch::DrawGathered() {
         return;
     }
     if (canvas_ != nullptr) {
-        canvas_->DrawTriangles(vertices_, indices_, texture_.pixels);
+        commands_.Triangles(vertices_, indices_, texture_.pixels, textureVersion_);
+        Recorded();
     } else {
         if (texture_.texture == nullptr) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -219,6 +246,31 @@ void GeometryBatch::DrawGathered() {
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     indices_.clear();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void GeometryBatch::Recorded() {
+    if (asItComes_ && commands_.Count() > 0) {
+        commands_.Draw(*canvas_, SDL_Rect{0, 0, size_.x, size_.y}, commands_.Count() - 1);
+    }
+}
+
+void GeometryBatch::BeforeTextureChange() {
+    Flush();
+    if (canvas_ == nullptr) {
+        return;
+    }
+    if (!asItComes_) {
+        const double start = SplitSeconds();
+        commands_.Draw(*canvas_, SDL_Rect{0, 0, size_.x, size_.y});
+        Count(start);
+        asItComes_ = true;
+        lastDrawn_ = false;  // until this frame ends, the canvas holds neither frame
+    }
+    ++textureVersion_;
 }
 
 }  // namespace engine

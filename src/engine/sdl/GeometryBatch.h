@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/sdl/CanvasCommands.h"
 #include "engine/sdl/PixelCanvas.h"
 
 namespace engine {
@@ -27,8 +28,10 @@ struct BatchTexture {
 };
 
 // Triangles on their way to the frame, gathered into as few calls as the texture and the clip
-// rect allow. With a GPU they go to SDL_RenderGeometry; on SDL's software renderer they are
-// rasterised by the PixelCanvas, which is handed to SDL as one picture at the end of the frame.
+// rect allow. With a GPU they go to SDL_RenderGeometry; on SDL's software renderer they are kept
+// as the frame's canvas commands and, at the end of the frame, only what changed since the last
+// one is rasterised again by the PixelCanvas (which keeps the last frame's pixels) and handed to
+// SDL's texture of the frame.
 class GeometryBatch {
 public:
     struct Stats {
@@ -41,6 +44,8 @@ public:
         double sdlSeconds = 0.0;
         int drawCalls = 0;
         int triangles = 0;
+        // Pixels our rasteriser drew again this frame (all of them without a canvas of our own).
+        int64_t redrawnPixels = 0;
     };
 
     GeometryBatch(SDL_Renderer* renderer, bool software);
@@ -73,6 +78,9 @@ public:
     uint32_t VertexCount() const { return static_cast<uint32_t>(vertices_.size()); }
 
     void Flush();
+    // The pixels of a texture in memory are about to change (the glyph atlas grows or starts
+    // over): what was drawn with them so far is rasterised at once, and the rest of the frame too.
+    void BeforeTextureChange();
     // The `count` vertices from `first` go once round a convex outline in one colour. Drawn in
     // memory it is filled row by row at once (after what was gathered); false: cut it into triangles.
     bool FillConvex(uint32_t first, uint32_t count);
@@ -91,6 +99,8 @@ private:
     // Draws the gathered triangles and forgets their indices (their vertices stay).
     void DrawGathered();
     bool FillInMemory(uint32_t first, uint32_t count, bool band);
+    // A command was added to the frame's list: drawn now when the frame is drawn as it comes.
+    void Recorded();
     void ShowCanvas();
 
     SDL_Renderer* renderer_;
@@ -98,7 +108,16 @@ private:
     SDL_Texture* frame_ = nullptr;  // the canvas on its way to the renderer
     glm::ivec2 frameSize_{0};
     glm::ivec2 size_{0};
-    bool locked_ = false;
+    // This frame's canvas commands and the last frame's, whose pixels the canvas holds when
+    // `lastDrawn_`; a texture that is new holds none of them.
+    CanvasCommands commands_;
+    CanvasCommands lastCommands_;
+    bool lastDrawn_ = false;
+    bool textureFresh_ = false;
+    // A texture changed during the frame: every command is rasterised as it comes.
+    bool asItComes_ = false;
+    uint64_t textureVersion_ = 0;
+    std::vector<SDL_Rect> changed_;
     BatchTexture texture_;
     bool clipped_ = false;
     SDL_Rect clip_{};

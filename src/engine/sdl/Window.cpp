@@ -385,6 +385,7 @@ void Window::OnRender() {
     state.cost.present = presented - presentStart;
     state.cost.drawCalls = stats.drawCalls;
     state.cost.triangles = stats.triangles;
+    state.cost.redrawnPixels = stats.redrawnPixels;
 }
 
 }  // namespace engine

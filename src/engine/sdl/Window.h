@@ -43,6 +43,8 @@ struct FrameCost {
     double present = 0.0;
     int drawCalls = 0;
     int triangles = 0;
+    // Pixels our canvas drew again, where only what changed since the last frame is drawn.
+    int64_t redrawnPixels = 0;
 };
 
 // A frame copied out of the window: rows of RGB bytes, top row first.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TempFolder.h"
 
@@ -191,6 +193,85 @@ TEST_F(WindowDrawingTest, ACapturedFrameSavesAsAPngOfTheSamePixels) {
     EXPECT_EQ(image.width, 1280);
     EXPECT_EQ(image.height, 720);
     EXPECT_EQ(image.rgb, shot.rgb);
+}
+
+int Differing(const FrameCapture& a, const FrameCapture& b) {
+    if (a.rgb.size() != b.rgb.size()) {
+        return -1;
+    }
+    int differing = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) {
+        differing += a.rgb[i] != b.rgb[i] ? 1 : 0;
+    }
+    return differing;
+}
+
+// Frames after a change show what is there now, and nothing left over from before: undoing a
+// change gives the first frame again, pixel for pixel, however the frame in between was drawn.
+TEST_F(WindowDrawingTest, UndoingAChangeGivesTheFirstFrameAgain) {
+    SpriteRenderer* body = Sprite("Body", {-3, 0}, {.color = Color::FromBytes(255, 0, 0)});
+    SpriteRenderer* halves = Sprite("Halves", {2, 1});
+    GameObject* canvas = MakeCanvas();
+    // Drawn before the label that changes, with glyphs queued before the atlas grows.
+    Element("Title", canvas, {100, 950}, {800, 100})
+        ->AddComponent<Text>(TextDef{.text = "Title 12", .style = {.fontSize = 60.0f}});
+    Text* label = Element("Label", canvas, {0, 0}, {1920, 900})
+                      ->AddComponent<Text>(TextDef{.text = "12", .style = {.fontSize = 60.0f}});
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    const glm::vec3 home = camera->GetTransform().Position();
+    Frames(2);
+    const FrameCapture first = Shot();
+    ASSERT_GT(first.rgb.size(), 0u);
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Change changes[] = {
+        {"a sprite moves",
+         [&] {
+             halves->GetTransform().SetPosition({2.5f, 0.5f, 0.0f});
+         },
+         [&] {
+             halves->GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+         }},
+        {"a sprite is recoloured", [&] { body->SetColor(Color::FromBytes(0, 0, 255)); },
+         [&] {
+             body->SetColor(Color::FromBytes(255, 0, 0));
+         }},
+        {"a sprite goes and comes back", [&] { halves->GetGameObject().SetActive(false); },
+         [&] {
+             halves->GetGameObject().SetActive(true);
+         }},
+        {"a text changes", [&] { label->SetText("3456"); },
+         [&] {
+             label->SetText("12");
+         }},
+        // Letters this big and many fill the glyph atlas's first band: it grows in the frame.
+        {"a text grows the glyph atlas",
+         [&] {
+             label->SetStyle({.fontSize = 190.0f, .wrap = false, .outlineWidth = 4.0f});
+             label->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+         },
+         [&] {
+             label->SetStyle({.fontSize = 60.0f});
+             label->SetText("12");
+         }},
+        {"the camera moves", [&] { camera->GetTransform().SetPosition(home + glm::vec3(0.7f, -0.3f, 0.0f)); },
+         [&] {
+             camera->GetTransform().SetPosition(home);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        const FrameCapture changed = Shot();
+        EXPECT_NE(changed.rgb, first.rgb) << "the change shows at once";
+        EXPECT_EQ(Differing(Shot(), changed), 0) << "and the frame after, with nothing changed, is the same";
+        change.undo();
+        Frames(1);
+        EXPECT_EQ(Differing(Shot(), first), 0) << "undone";
+    }
 }
 
 // A square window: the canvas is letterboxed with black bars above and below. Its sound has no
