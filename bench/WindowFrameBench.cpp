@@ -41,9 +41,10 @@ constexpr int kParticles = 200;
 constexpr int kWarmUpFrames = 120;
 // A round is measured in play: past its start and its first figures' dash, not on its first frames.
 constexpr int kRoundWarmUpFrames = 300;
-// The dearest rounds of the built games, with four seats, as found by measuring them all.
-constexpr const char* kBusiestRounds[] = {"BasketBall", "RocketGame", "HammerGame",
-                                          "RaceMap8",   "Sumo2",      "KnightsGame"};
+// The dearest rounds of the built games, with four seats, as found by measuring them all, and a
+// runner map, whose view scrolls: nearly every pixel changes in every frame.
+constexpr const char* kBusiestRounds[] = {"BasketBall", "RocketGame", "HammerGame", "RaceMap8",
+                                          "Sumo2",      "RunMap3",    "KnightsGame"};
 constexpr int kFrames = 600;
 constexpr int kStressIndex = 1000;  // after every scene of the game
 constexpr double kTargetMs = 4.0;

@@ -59,7 +59,7 @@ void GeometryBatch::StartCanvas() {
     canvas_->SetClip(nullptr);
     if (size_.x <= 0 || size_.y <= 0) {
         canvas_->Attach(nullptr, size_, 0);
-        lastDrawn_ = false;
+        lastListed_ = ownCurrent_ = false;
         return;
     }
     if (frame_ == nullptr || frameSize_ != size_) {
@@ -80,7 +80,7 @@ void GeometryBatch::StartCanvas() {
     // contents are not promised.
     if (canvas_->Size() != size_ || canvas_->Pixels() == nullptr) {
         canvas_->Resize(size_);
-        lastDrawn_ = false;
+        lastListed_ = ownCurrent_ = false;
     }
 }
 
@@ -93,17 +93,30 @@ void GeometryBatch::ShowCanvas() {
     if (asItComes_) {
         changed_.assign(1, whole);
     } else {
-        if (lastDrawn_) {
+        if (lastListed_) {
             commands_.ChangedSince(lastCommands_, changed_);
         } else {
             changed_.assign(1, whole);
+        }
+        int64_t area = 0;
+        for (const SDL_Rect& rect : changed_) {
+            area += static_cast<int64_t>(rect.w) * rect.h;
+        }
+        // Three quarters changed or more (a scrolling view): copying our pixels to the texture
+        // would cost more than the drawing saved.
+        if (frame_ != nullptr && 4 * area >= 3 * static_cast<int64_t>(whole.w) * whole.h &&
+            DrawStraight(whole)) {
+            return;
+        }
+        if (!ownCurrent_) {
+            changed_.assign(1, whole);  // our pixels hold an older frame
         }
         for (const SDL_Rect& rect : changed_) {
             commands_.Draw(*canvas_, rect);
         }
     }
     std::swap(commands_, lastCommands_);
-    lastDrawn_ = true;
+    lastListed_ = ownCurrent_ = true;
     for (const SDL_Rect& rect : changed_) {
         stats_.redrawnPixels += static_cast<int64_t>(rect.w) * rect.h;
     }
@@ -127,6 +140,33 @@ void GeometryBatch::ShowCanvas() {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     ++stats_.drawCalls;
     stats_.sdlSeconds += SplitSeconds() - shown;
+}
+
+bool GeometryBatch::DrawStraight(const SDL_Rect& whole) {
+    const double start = SplitSeconds();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) {
+        ownCurrent_ = false;  // drawn whole in our pixels instead, and sent as before
+        return false;
+    }
+    const double locked = SplitSeconds();
+    canvas_->Attach(static_cast<uint32_t*>(pixels), size_, pitch);
+    commands_.Draw(*canvas_, whole);
+    canvas_->Resize(size_);  // back on our own pixels, which keep the older frame
+    const double drawn = SplitSeconds();
+    SDL_UnlockTexture(frame_);
+    std::swap(commands_, lastCommands_);
+    lastListed_ = true;
+    ownCurrent_ = false;
+    textureFresh_ = false;  // every pixel of it is this frame's
+    stats_.redrawnPixels += static_cast<int64_t>(whole.w) * whole.h;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    ++stats_.drawCalls;
+    stats_.canvasSeconds += drawn - locked;
+    stats_.sdlSeconds += (locked - start) + (SplitSeconds() - drawn);
+    return true;
 }
 
 void GeometryBatch::Use(const BatchTexture& texture) {
@@ -268,7 +308,7 @@ void GeometryBatch::BeforeTextureChange() {
         commands_.Draw(*canvas_, SDL_Rect{0, 0, size_.x, size_.y});
         Count(start);
         asItComes_ = true;
-        lastDrawn_ = false;  // until this frame ends, the canvas holds neither frame
+        lastListed_ = ownCurrent_ = false;  // until this frame ends, the canvas holds neither frame
     }
     ++textureVersion_;
 }

@@ -108,11 +108,16 @@ private:
     SDL_Texture* frame_ = nullptr;  // the canvas on its way to the renderer
     glm::ivec2 frameSize_{0};
     glm::ivec2 size_{0};
-    // This frame's canvas commands and the last frame's, whose pixels the canvas holds when
-    // `lastDrawn_`; a texture that is new holds none of them.
+    // This frame's canvas commands and the last frame's (when `lastListed_`), whose pixels the
+    // canvas holds when `ownCurrent_`; a texture that is new holds none of them. A frame that
+    // changes nearly whole is drawn straight into the locked texture, without the copy from our
+    // pixels, which then hold an older frame until a frame that changes little redraws them whole.
+    // False when the texture would not lock; nothing is drawn then.
+    bool DrawStraight(const SDL_Rect& whole);
     CanvasCommands commands_;
     CanvasCommands lastCommands_;
-    bool lastDrawn_ = false;
+    bool lastListed_ = false;
+    bool ownCurrent_ = false;
     bool textureFresh_ = false;
     // A texture changed during the frame: every command is rasterised as it comes.
     bool asItComes_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/DebugShapes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -219,6 +220,7 @@ TEST_F(WindowDrawingTest, UndoingAChangeGivesTheFirstFrameAgain) {
                       ->AddComponent<Text>(TextDef{.text = "12", .style = {.fontSize = 60.0f}});
     GameObject* camera = GameObject::FindWithTag("MainCamera");
     const glm::vec3 home = camera->GetTransform().Position();
+    const Color background = camera->GetComponent<Camera>()->Background();
     Frames(2);
     const FrameCapture first = Shot();
     ASSERT_GT(first.rgb.size(), 0u);
@@ -256,6 +258,13 @@ TEST_F(WindowDrawingTest, UndoingAChangeGivesTheFirstFrameAgain) {
          [&] {
              label->SetStyle({.fontSize = 60.0f});
              label->SetText("12");
+         }},
+        // Every pixel changes, twice over: drawn straight into the window's texture, and the
+        // frame after it, the same again, drawn whole from the pixels kept before.
+        {"the whole view changes",
+         [&] { camera->GetComponent<Camera>()->SetBackground(Color::FromBytes(200, 180, 40)); },
+         [&] {
+             camera->GetComponent<Camera>()->SetBackground(background);
          }},
         {"the camera moves", [&] { camera->GetTransform().SetPosition(home + glm::vec3(0.7f, -0.3f, 0.0f)); },
          [&] {
