@@ -229,23 +229,14 @@ void CanvasCommands::Triangles(std::span<const SDL_Vertex> vertices, std::span<c
     command.hash = Mix(command.hash, command.textureVersion);
     // Only the corners of triangles that can draw count: the canvas skips the others.
     Extent extent;
-    const auto count = static_cast<int64_t>(vertices.size());
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const int a = indices[i];
-        const int b = indices[i + 1];
-        const int c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
-            continue;
-        }
-        const SDL_FPoint& pa = vertices[static_cast<size_t>(a)].position;
-        const SDL_FPoint& pb = vertices[static_cast<size_t>(b)].position;
-        const SDL_FPoint& pc = vertices[static_cast<size_t>(c)].position;
-        if (FinitePoint(pa) && FinitePoint(pb) && FinitePoint(pc)) {
-            extent.Add(pa);
-            extent.Add(pb);
-            extent.Add(pc);
-        }
-    }
+    ForEachTriangle(vertices, indices,
+                    [&extent](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+                        if (FinitePoint(a.position) && FinitePoint(b.position) && FinitePoint(c.position)) {
+                            extent.Add(a.position);
+                            extent.Add(b.position);
+                            extent.Add(c.position);
+                        }
+                    });
     command.bounds = extent.Pixels(command.reach);
 }
 

@@ -294,32 +294,24 @@ void PixelCanvas::DrawTriangles(std::span<const SDL_Vertex> vertices, std::span<
     if (bounds_.w <= 0 || bounds_.h <= 0) {
         return;
     }
-    const auto count = static_cast<int64_t>(vertices.size());
     const auto left = static_cast<float>(bounds_.x);
     const auto right = static_cast<float>(bounds_.x + bounds_.w);
     const auto top = static_cast<float>(bounds_.y);
     const auto bottom = static_cast<float>(bounds_.y + bounds_.h);
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const int a = indices[i];
-        const int b = indices[i + 1];
-        const int c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
-            continue;
-        }
+    ForEachTriangle(vertices, indices, [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
         // Wholly to one side of the clip: nothing to draw, and a part of a frame drawn again
         // meets many such triangles.
-        const SDL_FPoint& pa = vertices[static_cast<size_t>(a)].position;
-        const SDL_FPoint& pb = vertices[static_cast<size_t>(b)].position;
-        const SDL_FPoint& pc = vertices[static_cast<size_t>(c)].position;
+        const SDL_FPoint& pa = a.position;
+        const SDL_FPoint& pb = b.position;
+        const SDL_FPoint& pc = c.position;
         if ((pa.x <= left && pb.x <= left && pc.x <= left) ||
             (pa.x >= right && pb.x >= right && pc.x >= right) ||
             (pa.y <= top && pb.y <= top && pc.y <= top) ||
             (pa.y >= bottom && pb.y >= bottom && pc.y >= bottom)) {
-            continue;
+            return;
         }
-        DrawTriangle(vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)],
-                     vertices[static_cast<size_t>(c)], texture);
-    }
+        DrawTriangle(a, b, c, texture);
+    });
 }
 
 template <class SpanOf>

@@ -20,6 +20,22 @@ struct PixelImage {
     uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(width) + x]; }
 };
 
+// Calls visit(a, b, c) with the corners of every triangle of `indices` whose three indices lie
+// inside `vertices`; the others draw nothing.
+template <class Visit>
+void ForEachTriangle(std::span<const SDL_Vertex> vertices, std::span<const int> indices, Visit&& visit) {
+    const auto count = static_cast<int64_t>(vertices.size());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i];
+        const int b = indices[i + 1];
+        const int c = indices[i + 2];
+        if (a >= 0 && b >= 0 && c >= 0 && a < count && b < count && c < count) {
+            visit(vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)],
+                  vertices[static_cast<size_t>(c)]);
+        }
+    }
+}
+
 // The frame of a window without a GPU, drawn by our own rasteriser: SDL's software renderer fills
 // triangles several times slower than a scene of a few hundred sprites can afford, so the frame is
 // drawn here and handed to SDL as one picture.
