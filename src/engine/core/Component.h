@@ -110,8 +110,6 @@ public:
     virtual void OnTriggerExit2D(Collider2D&) {}
 
     using PhysicsHook = detail::PhysicsHook;
-    // Whether this component's class overrides the callback for the event.
-    bool MayListen(PhysicsHook hook) const { return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0; }
 
 private:
     friend class GameObject;
@@ -131,8 +129,7 @@ private:
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
     GameObject* owner_ = nullptr;
-    uint8_t frameHooks_ = 0;    // set by GameObject::AddComponent
-    uint8_t physicsHooks_ = 0;  // likewise
+    uint8_t frameHooks_ = 0;  // set by GameObject::AddComponent
     bool enabled_ = true;
     // Life-cycle bookkeeping, kept by World.
     bool awoken_ = false;

@@ -63,6 +63,13 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// A rectangle that holds pixels joins the changed ones.
+void Mark(std::vector<SDL_Rect>& changed, const SDL_Rect& bounds) {
+    if (!IsEmpty(bounds)) {
+        changed.push_back(bounds);
+    }
+}
+
 int64_t Area(const SDL_Rect& r) {
     return static_cast<int64_t>(r.w) * r.h;
 }
@@ -355,9 +362,7 @@ void CanvasCommands::ChangedSince(const CanvasCommands& before, std::vector<SDL_
         return;
     }
     const auto mark = [&changed](const Command& command) {
-        if (!IsEmpty(command.bounds)) {
-            changed.push_back(command.bounds);
-        }
+        Mark(changed, command.bounds);
     };
     // Lined up in order: a command equal to the other list's next (or one a little further on)
     // pairs with it; everything passed over is changed.
@@ -431,11 +436,6 @@ void CanvasCommands::ChangedSince(const CanvasCommands& before, std::vector<SDL_
 
 void CanvasCommands::MarkReplaced(const CanvasCommands& before, const Command& old, const Command& now,
                                   std::vector<SDL_Rect>& changed) const {
-    const auto mark = [&changed](const SDL_Rect& bounds) {
-        if (!IsEmpty(bounds)) {
-            changed.push_back(bounds);
-        }
-    };
     // The same triangles of the same texture, some of them moved or recoloured (a text whose
     // letters bob, a figure that turns): only the triangles that differ, before and now, changed.
     const std::span<const int> oldIndices = before.IndicesOf(old);
@@ -446,8 +446,8 @@ void CanvasCommands::MarkReplaced(const CanvasCommands& before, const Command& o
                        oldIndices.size() == indices.size() &&
                        SameBytes(oldIndices.data(), indices.data(), indices.size_bytes());
     if (!alike) {
-        mark(old.bounds);
-        mark(now.bounds);
+        Mark(changed, old.bounds);
+        Mark(changed, now.bounds);
         return;
     }
     const std::span<const SDL_Vertex> was = before.VerticesOf(old);
@@ -478,12 +478,12 @@ void CanvasCommands::MarkReplaced(const CanvasCommands& before, const Command& o
             }
         }
         if (!run.Near(triangle)) {
-            mark(run.Pixels(now.reach));
+            Mark(changed, run.Pixels(now.reach));
             run = Extent{};
         }
         run.Add(triangle);
     }
-    mark(run.Pixels(now.reach));
+    Mark(changed, run.Pixels(now.reach));
 }
 
 }  // namespace engine

@@ -136,10 +136,14 @@ void GeometryBatch::ShowCanvas() {
             textureFresh_ = true;  // sent whole next time
         }
     }
+    CopyFrame();
+    stats_.sdlSeconds += SplitSeconds() - shown;
+}
+
+void GeometryBatch::CopyFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     ++stats_.drawCalls;
-    stats_.sdlSeconds += SplitSeconds() - shown;
 }
 
 bool GeometryBatch::DrawStraight(const SDL_Rect& whole) {
@@ -161,9 +165,7 @@ bool GeometryBatch::DrawStraight(const SDL_Rect& whole) {
     ownCurrent_ = false;
     textureFresh_ = false;  // every pixel of it is this frame's
     stats_.redrawnPixels += static_cast<int64_t>(whole.w) * whole.h;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    ++stats_.drawCalls;
+    CopyFrame();
     stats_.canvasSeconds += drawn - locked;
     stats_.sdlSeconds += (locked - start) + (SplitSeconds() - drawn);
     return true;

@@ -114,6 +114,8 @@ private:
     // pixels, which then hold an older frame until a frame that changes little redraws them whole.
     // False when the texture would not lock; nothing is drawn then.
     bool DrawStraight(const SDL_Rect& whole);
+    // The frame's texture onto the renderer.
+    void CopyFrame();
     CanvasCommands commands_;
     CanvasCommands lastCommands_;
     bool lastListed_ = false;

@@ -614,11 +614,14 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
                              parent->LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
                              parent->LocalScale() == glm::vec3(1.0f);
     const bool planar = (topLevel || plainParent) && PlanarPose::IsPlanar(transform.LocalRotation());
-    if (topLevel && planar && !(position == record.writtenPosition) && angle != record.writtenAngle) {
+    const bool moved = !(position == record.writtenPosition);
+    bool turned = angle != record.writtenAngle;
+    if (topLevel && planar && moved && turned) {
         // The common case, a figure on its own that moved and turned: both in one write.
         transform.SetLocalPose({shown.x, shown.y, transform.LocalPosition().z},
                                PlanarPose::TurnOf(shownTurn));
-    } else if (!(position == record.writtenPosition)) {
+        turned = false;  // written
+    } else if (moved) {
         if (topLevel) {
             transform.SetLocalPosition({shown.x, shown.y, transform.LocalPosition().z});
         } else if (plainParent) {
@@ -629,7 +632,7 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
             transform.SetPosition({shown.x, shown.y, transform.Position().z});
         }
     }
-    if (angle != record.writtenAngle && !(topLevel && planar && !(position == record.writtenPosition))) {
+    if (turned) {
         if (planar) {
             transform.SetLocalRotation(PlanarPose::TurnOf(shownTurn));
         } else {

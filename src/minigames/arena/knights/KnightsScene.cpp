@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioClips.h"
-#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
