@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "minigames/arena/knights/BallonsController.h"
 #include "minigames/arena/knights/KnightsFigures.h"
 #include "shell/seats/ColorManager.h"
@@ -11,6 +12,7 @@
 namespace minigames {
 
 void BallonScript::Awake() {
+    body_ = GetComponent<engine::Rigidbody2D>();
     // The spawner sits on the main camera; every balloon ever switched on joins its list.
     if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera")) {
         BallonsController = camera->GetComponent<minigames::BallonsController>();
@@ -22,7 +24,11 @@ void BallonScript::Awake() {
 }
 
 void BallonScript::Update() {
-    GetTransform().Translate(MyDir * Speed * engine::Time::DeltaTime());
+    // The drift is the body's velocity, set afresh each frame: the physics moves the balloon and
+    // stops it at what it meets (a knight's shove lasts only until then), at no teleport's cost.
+    if (body_.IsValid()) {
+        body_->SetVelocity(glm::vec2(MyDir) * Speed);
+    }
 }
 
 void BallonScript::OnCollisionEnter2D(const engine::Collision2D& collision) {

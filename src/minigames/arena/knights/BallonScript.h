@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arena/knights/KnightsTuning.h"
@@ -44,6 +45,7 @@ public:
 private:
     void Show(int seat, engine::Color* into);
     bool registered_ = false;
+    engine::Ref<engine::Rigidbody2D> body_;
 };
 
 }  // namespace minigames

@@ -126,8 +126,8 @@ GameObject* MakeBalloon(int seat) {
     balloon->SetLayer(rainbow ? kBonusLayer : kBalloonLayers[seat]);
     auto* sprite = balloon->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = rainbow ? "BalloonRainbow" : "Balloon", .sortingOrder = 8});
-    balloon->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
-        .mass = 0.3f, .linearDrag = 6.0f, .gravityScale = 0.0f, .freezeRotation = true});
+    balloon->AddComponent<engine::Rigidbody2D>(
+        engine::Rigidbody2DDef{.mass = 0.3f, .gravityScale = 0.0f, .freezeRotation = true});
     balloon->AddComponent<engine::CircleCollider2D>(engine::CircleColliderDef{.radius = 0.28f});
     AnimationClip grow{.name = "BalloonStartAnimation", .length = 0.5f};
     for (AnimatedProperty axis : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY}) {
