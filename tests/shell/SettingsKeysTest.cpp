@@ -55,6 +55,50 @@ TEST(SettingsKeys, ADeclaredKeyMustAlsoHaveItsType) {
     EXPECT_FALSE(IsDeclaredKey("PlayerNumbers", engine::SettingType::Int));
 }
 
+// The quick lookup must answer exactly as matching every declared pattern would, for the keys
+// themselves and for near misses around them.
+TEST(SettingsKeys, DeclaredLookupAgreesWithThePatterns) {
+    auto byPatterns = [](std::string_view key, engine::SettingType type) {
+        for (const SettingsKey& declared : AllSettingsKeys()) {
+            if (declared.type == type && MatchesPattern(declared.pattern, key)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> probes = {"", "Achive7", "Achive07", "Achive100000", "BoardBonus12BonusRed"};
+    for (const SettingsKey& declared : AllSettingsKeys()) {
+        std::vector<std::string> keys = ExpandPattern(declared.pattern);
+        if (keys.empty()) {
+            // An open number: one instance of it stands for all.
+            std::string key(declared.pattern);
+            if (const size_t at = key.find("{n}"); at != std::string::npos) {
+                key.erase(at, 3);
+                key.insert(key.begin() + static_cast<std::ptrdiff_t>(at), '3');
+            }
+            keys.push_back(key);
+        }
+        for (const std::string& key : keys) {
+            const std::string_view whole = key;
+            for (auto [head, tail] :
+                 {std::pair{whole, std::string_view()}, std::pair{whole, std::string_view("x")},
+                  std::pair{whole.substr(0, whole.size() - 1), std::string_view()},
+                  std::pair{std::string_view("0"), whole}}) {
+                std::string probe;
+                probe.append(head).append(tail);
+                probes.push_back(std::move(probe));
+            }
+        }
+    }
+    for (const std::string& key : probes) {
+        for (engine::SettingType type :
+             {engine::SettingType::Int, engine::SettingType::Float, engine::SettingType::String}) {
+            EXPECT_EQ(IsDeclaredKey(key, type), byPatterns(key, type))
+                << key << " as type " << static_cast<int>(type);
+        }
+    }
+}
+
 TEST(SettingsKeys, EveryKeyIsDeclaredOnce) {
     const auto keys = AllSettingsKeys();
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -1,9 +1,11 @@
 #include "shell/keys/SettingsKeys.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <set>
 
 namespace shell {
 
@@ -335,13 +337,48 @@ std::vector<std::string> BackedUpKeys(engine::SettingType type) {
     return keys;
 }
 
-bool IsDeclaredKey(std::string_view key, engine::SettingType type) {
-    for (const SettingsKey& declared : kKeys) {
-        if (declared.type == type && MatchesPattern(declared.pattern, key)) {
-            return true;
+namespace {
+
+// Every closed pattern spelled out once, by type; only the few open ones ("{n}", any number) are
+// matched key by key. A save file asks about hundreds of keys at every start.
+struct DeclaredIndex {
+    std::array<std::set<std::string, std::less<>>, 3> closed;
+    std::vector<const SettingsKey*> open;
+
+    static size_t Slot(SettingType type) { return static_cast<size_t>(type); }
+};
+
+const DeclaredIndex& Declared() {
+    static const DeclaredIndex index = [] {
+        DeclaredIndex built;
+        for (const SettingsKey& declared : kKeys) {
+            std::vector<std::string> keys = ExpandPattern(declared.pattern);
+            if (keys.empty()) {
+                built.open.push_back(&declared);
+            }
+            for (std::string& key : keys) {
+                built.closed[DeclaredIndex::Slot(declared.type)].insert(std::move(key));
+            }
         }
+        return built;
+    }();
+    return index;
+}
+
+}  // namespace
+
+bool IsDeclaredKey(std::string_view key, engine::SettingType type) {
+    const DeclaredIndex& declared = Declared();
+    const size_t slot = DeclaredIndex::Slot(type);
+    if (slot >= declared.closed.size()) {
+        return false;
     }
-    return false;
+    if (declared.closed[slot].contains(key)) {
+        return true;
+    }
+    return std::any_of(declared.open.begin(), declared.open.end(), [&](const SettingsKey* open) {
+        return open->type == type && MatchesPattern(open->pattern, key);
+    });
 }
 
 }  // namespace shell

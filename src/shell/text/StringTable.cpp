@@ -12,14 +12,14 @@ namespace {
 std::string Unescape(std::string_view cell) {
     std::string out;
     out.reserve(cell.size());
-    for (size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += cell[i];
-        }
+    // Copied a run at a time up to each backslash: most cells have none.
+    for (size_t slash = cell.find('\\'); slash != std::string_view::npos; slash = cell.find('\\')) {
+        const bool lineBreak = slash + 1 < cell.size() && cell[slash + 1] == 'n';
+        out.append(cell.substr(0, slash));
+        out += lineBreak ? '\n' : '\\';
+        cell.remove_prefix(slash + (lineBreak ? 2 : 1));
     }
+    out.append(cell);
     return out;
 }
 

@@ -33,6 +33,21 @@ TEST(StringTable, ReadsRowsAndSkipsBrokenOnesWithALog) {
     EXPECT_EQ(StringTable::Parse("header\n" + Row("Last", "l"), "end.tsv").Get("Last", 0), "l0");
 }
 
+TEST(StringTable, OnlyBackslashNBreaksALine) {
+    struct Case {
+        const char* cell;
+        const char* shown;  // before the language number the row helper appends
+    };
+    const Case cases[] = {
+        {"plain", "plain"}, {"\\n", "\n"},      {"a\\nb\\nc", "a\nb\nc"}, {"\\n\\n", "\n\n"},
+        {"a\\", "a\\"},     {"a\\xb", "a\\xb"}, {"\\\\n", "\\\n"},        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const StringTable table = StringTable::Parse("header\n" + Row("Cell", c.cell), "cells.tsv");
+        EXPECT_EQ(table.Get("Cell", 0), std::string(c.shown) + "0") << c.cell;
+    }
+}
+
 TEST(StringTable, AMissingKeyShowsItselfAndIsLoggedOnce) {
     StringTable table = StringTable::Parse("header\n", "empty.tsv");
     engine::LogCapture log;
