@@ -39,14 +39,21 @@ bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
     return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
 }
 
+// The lists a query fills before it answers, kept between queries: bots ask every few steps.
+std::vector<ColliderRecord*>& FoundScratch() {
+    thread_local std::vector<ColliderRecord*> found;
+    found.clear();
+    return found;
+}
+
 std::vector<Collider2D*> NearestFirst(std::vector<ColliderRecord*>& found, const glm::vec2& center) {
     struct Keyed {
         float distance;
         uint32_t serial;
         Collider2D* collider;
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(found.size());
+    thread_local std::vector<Keyed> keyed;
+    keyed.clear();
     for (ColliderRecord* record : found) {
         const glm::vec3 p = record->owner->GetTransform().Position();
         const glm::vec2 d = glm::vec2(p.x, p.y) - center;
@@ -187,7 +194,7 @@ std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transf
     b2AABB box;
     shape.ComputeAABB(&box, pose, 0);
     const WithinCircle within = WithinCircle::Of(shape, pose);
-    std::vector<ColliderRecord*> found;
+    std::vector<ColliderRecord*>& found = FoundScratch();
     ForEachProxy(world, box, [&](const b2FixtureProxy& proxy) {
         // Cheapest first: the proxy's own box and the layer; then whether another child of the
         // same collider was already found (only a collider of several chunks, or a chain of
@@ -217,7 +224,7 @@ std::vector<Collider2D*> Queries2D::OverlapPoint(const glm::vec2& point, uint32_
     b2AABB box;
     box.lowerBound = at - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = at + b2Vec2(b2_epsilon, b2_epsilon);
-    std::vector<ColliderRecord*> found;
+    std::vector<ColliderRecord*>& found = FoundScratch();
     ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
         ColliderRecord& record = *RecordOf(proxy.fixture);
         if (std::find(found.begin(), found.end(), &record) == found.end() && OnLayers(record, layerMask) &&
