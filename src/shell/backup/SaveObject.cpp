@@ -1,5 +1,8 @@
 #include "shell/backup/SaveObject.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -112,15 +115,69 @@ void Pair(const Json* keys, const Json* values, engine::SettingType type, const 
 
 }  // namespace
 
+namespace {
+
+// Plain printable ASCII needs no escaping; anything else is left to the JSON library, so the text
+// is the one it would write.
+void AppendString(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out.append(text);
+        out += '"';
+        return;
+    }
+    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendStrings(std::string& out, const char* name, const std::vector<std::string>& list) {
+    out += '"';
+    out += name;
+    out += "\":[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendString(out, list[i]);
+    }
+    out += ']';
+}
+
+void AppendInt(std::string& out, int value) {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+}  // namespace
+
 std::string SaveObject::ToJson() const {
-    Json json;
-    json["JsonKeysList"] = JsonKeysList;
-    json["JsonAmountList"] = JsonAmountList;
-    json["JsonNamesKeysList"] = JsonNamesKeysList;
-    json["JsonNamesAmountList"] = JsonNamesAmountList;
-    json["JsonMyPoints"] = JsonMyPoints;
-    json["JsonSaveNum"] = JsonSaveNum;
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Written out directly, in the compact form and member order the JSON library gives, without
+    // building its tree first: the game saves after every round.
+    std::string out;
+    out.reserve(64 + 24 * (JsonKeysList.size() + JsonNamesKeysList.size() + JsonNamesAmountList.size()));
+    out += '{';
+    AppendStrings(out, "JsonKeysList", JsonKeysList);
+    out += ",\"JsonAmountList\":[";
+    for (size_t i = 0; i < JsonAmountList.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendInt(out, JsonAmountList[i]);
+    }
+    out += "],";
+    AppendStrings(out, "JsonNamesKeysList", JsonNamesKeysList);
+    out += ',';
+    AppendStrings(out, "JsonNamesAmountList", JsonNamesAmountList);
+    out += ",\"JsonMyPoints\":";
+    out += Json(JsonMyPoints).dump();
+    out += ",\"JsonSaveNum\":";
+    AppendInt(out, JsonSaveNum);
+    out += '}';
+    return out;
 }
 
 std::optional<SaveFileContents> SaveFileContents::Read(std::string_view text) {
