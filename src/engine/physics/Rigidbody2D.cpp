@@ -140,7 +140,8 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     def_.freezeRotation = freeze;
-    if (record_->body != nullptr) {
+    // Bots set this every step; only a change touches the body and its mass.
+    if (record_->body != nullptr && record_->body->IsFixedRotation() != freeze) {
         record_->world->RequireUnlocked();
         record_->body->SetFixedRotation(freeze);  // Box2D recomputes the mass here
         record_->world->ApplyMass(*record_);
