@@ -12,12 +12,16 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    // Silence of the given length that stores no samples: what a run without sound keeps of a clip.
+    static std::shared_ptr<const AudioClip> Silent(std::string name, int sampleRate, size_t frames);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
+    // Empty for a silent clip.
     const std::vector<float>& Samples() const { return samples_; }
-    size_t FrameCount() const { return samples_.size() / static_cast<size_t>(channels_); }
+    bool IsSilent() const { return samples_.empty(); }
+    size_t FrameCount() const { return frames_; }
     // Seconds at normal pitch.
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate_); }
 
@@ -26,6 +30,7 @@ private:
     int sampleRate_;
     int channels_;
     std::vector<float> samples_;
+    size_t frames_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -40,14 +40,14 @@ AudioClipPtr Render(std::string_view name, bool silent) {
     constexpr int kRate = AudioClips::kSampleRate;
     for (const synth::SoundRecipe& recipe : synth::SoundPresets()) {
         if (recipe.name == name) {
-            return Make(name, silent ? std::vector<float>(synth::SoundFrames(recipe, kRate), 0.0f)
-                                     : synth::RenderSound(recipe, kRate));
+            return silent ? AudioClip::Silent(std::string(name), kRate, synth::SoundFrames(recipe, kRate))
+                          : Make(name, synth::RenderSound(recipe, kRate));
         }
     }
     for (const synth::MusicRecipe& recipe : synth::MusicPresets()) {
         if (recipe.name == name) {
-            return Make(name, silent ? std::vector<float>(synth::MusicFrames(recipe, kRate), 0.0f)
-                                     : synth::RenderMusic(recipe, kRate));
+            return silent ? AudioClip::Silent(std::string(name), kRate, synth::MusicFrames(recipe, kRate))
+                          : Make(name, synth::RenderMusic(recipe, kRate));
         }
     }
     return nullptr;

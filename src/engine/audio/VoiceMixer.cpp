@@ -200,7 +200,8 @@ bool VoiceMixer::Mix(Voice& voice, float* out, int frames) {
         voice.fresh = false;
     }
     float gain = voice.appliedGain;
-    if (gain == 0.0f && target == 0.0f) {
+    if ((gain == 0.0f && target == 0.0f) || voice.clip->IsSilent()) {
+        // Nothing to hear: only the play position moves (a silent clip fades out at once).
         return !voice.releasing && Skip(voice, frames);
     }
     const float* data = voice.clip->Samples().data();

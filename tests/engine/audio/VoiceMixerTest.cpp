@@ -172,6 +172,39 @@ TEST(VoiceMixer, AdvanceLandsEveryVoiceWhereRenderWould) {
     }
 }
 
+// A run without sound keeps only its clips' lengths: their voices must live exactly as long as
+// the sounding ones, whether rendered or only advanced, and add nothing to what is heard.
+TEST(VoiceMixer, ASilentClipLastsAsLongAsItsSoundingTwinAndAddsNothing) {
+    struct Case {
+        float seconds;
+        int rate;
+        float pitch;
+        bool loop;
+    };
+    for (const Case c :
+         {Case{0.3f, 48000, 1.0f, false}, Case{0.25f, 22050, 1.7f, false}, Case{0.05f, 44100, 0.6f, true}}) {
+        const AudioClipPtr sounding = ConstantClip(0.5f, c.seconds, c.rate);
+        const AudioClipPtr silent = AudioClip::Silent("twin", c.rate, sounding->FrameCount());
+        EXPECT_EQ(silent->Length(), sounding->Length());
+        for (const bool render : {true, false}) {
+            VoiceMixer heard(kRate);
+            VoiceMixer quiet(kRate);
+            const VoiceId a = heard.Start({.clip = sounding, .pitch = c.pitch, .loop = c.loop});
+            const VoiceId b = quiet.Start({.clip = silent, .pitch = c.pitch, .loop = c.loop});
+            for (int block = 0; block < 40; ++block) {
+                RenderFrames(heard, 700);
+                if (render) {
+                    ASSERT_EQ(Peak(RenderFrames(quiet, 700)), 0.0f);
+                } else {
+                    quiet.Advance(700);
+                }
+                ASSERT_EQ(heard.IsAlive(a), quiet.IsAlive(b)) << "block " << block;
+                ASSERT_EQ(heard.Position(a), quiet.Position(b)) << "block " << block;
+            }
+        }
+    }
+}
+
 TEST(VoiceMixer, PausedVoicesHoldTheirPlaceInSilence) {
     VoiceMixer mixer(kRate);
     const VoiceId id = mixer.Start({.clip = ConstantClip(0.5f, 1.0f)});
