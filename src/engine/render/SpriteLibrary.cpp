@@ -45,8 +45,8 @@ SpriteLibrary::SpriteLibrary() {
 }
 
 Drawing SpriteLibrary::Validated(const std::string& id, Drawing drawing) {
-    std::vector<Shape> kept;
-    kept.reserve(drawing.shapes.size());
+    // Kept shapes move up in place over the ones left out: nearly all drawings keep every shape.
+    size_t kept = 0;
     for (size_t i = 0; i < drawing.shapes.size(); ++i) {
         Shape& shape = drawing.shapes[i];
         if (const char* problem = ShapeProblem(shape)) {
@@ -56,9 +56,12 @@ Drawing SpriteLibrary::Validated(const std::string& id, Drawing drawing) {
         shape.cornerRadius = std::clamp(shape.cornerRadius, 0.0f, 0.5f);
         shape.fill = shape.fill.Clamped();
         shape.outlineColor = shape.outlineColor.Clamped();
-        kept.push_back(std::move(shape));
+        if (kept != i) {
+            drawing.shapes[kept] = std::move(shape);
+        }
+        ++kept;
     }
-    drawing.shapes = std::move(kept);
+    drawing.shapes.erase(drawing.shapes.begin() + static_cast<std::ptrdiff_t>(kept), drawing.shapes.end());
     if (!Finite(drawing.size) || drawing.size.x <= 0.0f || drawing.size.y <= 0.0f) {
         Log::Error("sprite \"" + id + "\" has no usable size; 1 x 1 used");
         drawing.size = glm::vec2(1.0f);
