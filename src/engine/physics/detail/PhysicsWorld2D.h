@@ -46,6 +46,8 @@ public:
 
     b2World& Box2D() { return *world_; }
     const b2World& Box2D() const { return *world_; }
+    // Every collider in the world, each with its fixtures while its body is enabled.
+    const std::vector<ColliderRecord*>& Colliders() const { return colliders_; }
     ContactTracker2D& Contacts() { return contacts_; }
     LayerMatrix& Layers() { return layers_; }
     JointSet2D& Joints() { return joints_; }

@@ -35,6 +35,34 @@ void ForEachProxy(const b2World& world, const b2AABB& box, Visit visit) {
     world.GetContactManager().m_broadPhase.Query(&query, box);
 }
 
+// In a world this small a walk over the colliders costs less than a walk down the tree.
+constexpr size_t kScanAtMost = 32;
+
+// Every fixture child whose box meets `box`: the ones the broad phase would give, since a tree
+// leaf's box holds the fixture's own (the visitor tests that one). The order differs from the
+// tree's; callers sort what they find.
+template <class Visit>
+void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, Visit visit) {
+    const std::vector<ColliderRecord*>& colliders = world.Colliders();
+    if (colliders.size() > kScanAtMost) {
+        ForEachProxy(world.Box2D(), box, visit);
+        return;
+    }
+    for (const ColliderRecord* record : colliders) {
+        for (b2Fixture* fixture : record->fixtures) {
+            if (!fixture->GetBody()->IsEnabled()) {
+                continue;  // a switched-off body has no proxies
+            }
+            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                const b2AABB& aabb = fixture->GetAABB(child);
+                if (b2TestOverlap(box, aabb)) {
+                    visit(b2FixtureProxy{aabb, fixture, child, b2BroadPhase::e_nullProxy});
+                }
+            }
+        }
+    }
+}
+
 bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
     return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
 }
@@ -190,12 +218,11 @@ constexpr float kNearestFractionSlack = 1e-5f;
 
 std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transform& pose,
                                             const glm::vec2& center, uint32_t layerMask) const {
-    const b2World& world = world_.Box2D();
     b2AABB box;
     shape.ComputeAABB(&box, pose, 0);
     const WithinCircle within = WithinCircle::Of(shape, pose);
     std::vector<ColliderRecord*>& found = FoundScratch();
-    ForEachProxy(world, box, [&](const b2FixtureProxy& proxy) {
+    ForEachNearbyProxy(world_, box, [&](const b2FixtureProxy& proxy) {
         // Cheapest first: the proxy's own box and the layer; then whether another child of the
         // same collider was already found (only a collider of several chunks, or a chain of
         // several links, can come twice); then the shapes, unless the box lies inside the circle.
