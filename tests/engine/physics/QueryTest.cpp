@@ -78,6 +78,46 @@ TEST_F(Queries, AWideCircleFindsWhatLiesWhollyInsideOnceAndWhatReachesInExactly)
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 4.0f)), (Names_{"Chain", "Concave"}));
 }
 
+// A world of a few colliders is searched collider by collider, a bigger one through the broad
+// phase: the same queries must find the same colliders in the same order either way.
+TEST_F(Queries, AFewCollidersAndManyAnswerAlike) {
+    Circle("A", {0.0f, 0.0f}, 0.5f, 8);
+    Circle("B", {1.5f, 0.5f}, 0.7f, 9, true);
+    Circle("Twin1", {0.0f, 2.0f}, 0.3f, 8);
+    Circle("Twin2", {0.0f, -2.0f}, 0.3f, 8);
+    Make("Chain", {-2.0f, 0.0f})
+        ->AddComponent<EdgeCollider2D>(
+            EdgeColliderDef{.points = {{0.0f, -1.0f}, {0.5f, 0.0f}, {0.0f, 1.0f}}});
+    Make("Concave", {2.0f, -2.0f})
+        ->AddComponent<PolygonCollider2D>(PolygonColliderDef{
+            .points = {{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.3f}, {-1.0f, 1.0f}}});
+    GameObject* moving = Make("Moving", {-1.0f, -1.5f});
+    moving->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.0f, .velocity = {3.0f, 0.0f}});
+    moving->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.4f});
+    GameObject* parked = Make("Parked", {0.5f, 0.5f});
+    parked->AddComponent<Rigidbody2D>()->SetEnabled(false);  // its collider stays, with no body in play
+    parked->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.4f});
+    Steps(3);
+    auto answers = [] {
+        std::vector<Names_> all;
+        for (const glm::vec2 centre : {glm::vec2(0.0f), glm::vec2(1.0f, -1.0f), glm::vec2(-2.0f, 0.8f)}) {
+            for (const float radius : {0.2f, 1.0f, 2.5f, 6.0f}) {
+                for (const uint32_t mask : {~0u, 1u << 8, 1u << 9}) {
+                    all.push_back(Names(Physics2D::OverlapCircleAll(centre, radius, mask)));
+                }
+            }
+        }
+        return all;
+    };
+    const std::vector<Names_> few = answers();
+    // From the middle, 6 units around, every layer: all but the switched-off body's collider.
+    EXPECT_EQ(few[9], (Names_{"A", "B", "Moving", "Twin1", "Twin2", "Chain", "Concave"}));
+    for (int i = 0; i < 40; ++i) {
+        Circle("Far" + std::to_string(i), {100.0f + static_cast<float>(i), 100.0f}, 0.5f, 8);
+    }
+    EXPECT_EQ(answers(), few);
+}
+
 TEST_F(Queries, OverlapBoxTakesItsAngle) {
     Circle("Corner", {1.2f, 1.2f}, 0.1f);
     // An upright 2 x 2 box reaches (1, 1); turned by 45 degrees its corner points along the axes.
