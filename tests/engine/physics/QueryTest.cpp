@@ -95,8 +95,10 @@ TEST_F(Queries, AFewCollidersAndManyAnswerAlike) {
     moving->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.0f, .velocity = {3.0f, 0.0f}});
     moving->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.4f});
     GameObject* parked = Make("Parked", {0.5f, 0.5f});
-    parked->AddComponent<Rigidbody2D>()->SetEnabled(false);  // its collider stays, with no body in play
+    auto* parkedBody = parked->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0.0f});
     parked->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.4f});
+    Steps(1);
+    parkedBody->SetEnabled(false);  // its collider stays, with no body in play
     Steps(3);
     auto answers = [] {
         std::vector<Names_> all;
