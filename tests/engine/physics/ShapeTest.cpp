@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -152,6 +153,67 @@ TEST_F(Shapes, AnObjectsScaleSizesItsCollider) {
     Steps(1);
     EXPECT_TRUE(box->OverlapPoint({1.4f, 0.45f}));
     EXPECT_FALSE(box->OverlapPoint({2.9f, 0.2f}));
+}
+
+// A size animation on a moving body (a pickup popping in) resizes its shapes every step: the new
+// size counts at once for queries, spin and mass, as for a body made at that size, and a size
+// with no area leaves nothing to touch until it grows back.
+TEST_F(Shapes, AResizedBodyIsAsIfMadeAtItsNewSize) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> addCollider;
+        glm::vec2 onlyWhenGrown;  // inside the shape at scale 2, outside it at scale 1
+    };
+    const Case cases[] = {
+        {"circle",
+         [](GameObject* object) {
+             object->AddComponent<CircleCollider2D>(
+                 CircleColliderDef{.radius = 0.5f, .offset = {0.2f, 0.0f}});
+         },
+         {1.2f, 0.0f}},
+        {"box", [](GameObject* object) { object->AddComponent<BoxCollider2D>(); }, {0.8f, 0.8f}},
+        {"concave outline",
+         [](GameObject* object) {
+             object->AddComponent<PolygonCollider2D>(PolygonColliderDef{
+                 .points = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.15f}, {-0.5f, 0.5f}}});
+         },
+         {0.8f, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.LoadNow(0);
+        auto makeBody = [&c](const std::string& name, glm::vec2 at, float scale) {
+            GameObject* object = Make(name, at);
+            object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+            auto* body =
+                object->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = 2.0f, .gravityScale = 0.0f});
+            c.addCollider(object);
+            return body;
+        };
+        Rigidbody2D* grown = makeBody("Grown", {0.0f, 0.0f}, 1.0f);
+        Rigidbody2D* made = makeBody("Made", {20.0f, 0.0f}, 2.0f);
+        Steps(1);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.onlyWhenGrown), nullptr);
+        grown->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+        Steps(1);
+        ASSERT_NE(Physics2D::OverlapPoint(c.onlyWhenGrown), nullptr);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.onlyWhenGrown)->Name(), "Grown");
+        EXPECT_EQ(grown->Mass(), 2.0f);
+        grown->AddTorque(3.0f, ForceMode2D::Impulse);
+        made->AddTorque(3.0f, ForceMode2D::Impulse);
+        Steps(1);
+        EXPECT_NEAR(grown->AngularVelocity(), made->AngularVelocity(),
+                    1e-3f * std::abs(made->AngularVelocity()));
+        EXPECT_NEAR(grown->WorldCenterOfMass().x, made->WorldCenterOfMass().x - 20.0f, 1e-4f);
+        grown->SetAngularVelocity(0.0f);
+        grown->SetRotation(0.0f);
+        grown->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        Steps(1);
+        EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.1f}), nullptr) << "no area, nothing to touch";
+        grown->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+        Steps(1);
+        EXPECT_NE(Physics2D::OverlapPoint(c.onlyWhenGrown), nullptr);
+    }
 }
 
 TEST_F(Shapes, AnEdgeChainStopsBallsFromBothSides) {

@@ -397,6 +397,39 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider) {
     }
 }
 
+bool PhysicsWorld2D::ResizeInPlace(ColliderRecord& record, const glm::vec2& scale) {
+    if (!record.onBodyObject || record.body->body->GetType() != b2_dynamicBody || record.fixtures.empty()) {
+        return false;
+    }
+    ShapeSet shapes;
+    record.owner->AddShapes(shapes, scale);
+    b2Transform pose;
+    pose.SetIdentity();
+    const ShapeBuilder::Chunks chunks = ShapeBuilder::Build(shapes, pose);
+    // Only the same shapes in the same order, as BuildFixtures would make them, can take new sizes.
+    if (!chunks.edges.empty() || chunks.circles.size() + chunks.polygons.size() != record.fixtures.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < record.fixtures.size(); ++i) {
+        const b2Shape::Type wanted = i < chunks.circles.size() ? b2Shape::e_circle : b2Shape::e_polygon;
+        if (record.fixtures[i]->GetType() != wanted) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < record.fixtures.size(); ++i) {
+        b2Shape* shape = record.fixtures[i]->GetShape();
+        if (i < chunks.circles.size()) {
+            *static_cast<b2CircleShape*>(shape) = chunks.circles[i];
+        } else {
+            *static_cast<b2PolygonShape*>(shape) = chunks.polygons[i - chunks.circles.size()];
+        }
+    }
+    record.bakedScale = scale;
+    record.bakedPose = pose;
+    ApplyMass(*record.body);
+    return true;
+}
+
 void PhysicsWorld2D::OnFixedStep(float step) {
     ++stepCount_;
     SyncBeforeStep(step);
@@ -450,6 +483,21 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
     const uint64_t version = transform.Version();
     if (version != record.syncedVersion) {
         record.syncedVersion = version;
+        const glm::vec2 scale = PlanarPose::ScaleOf(transform);
+        auto rescaled = [&scale](const ColliderRecord* collider) {
+            return collider->onBodyObject && collider->bakedScale != scale;
+        };
+        // A size animation (a pickup popping in) resizes the shapes it can in place, before the
+        // body is placed below, so their proxies take the new sizes; the rest are rebuilt. Rebuilding
+        // changes the body's collider list, so only then is it walked on a copy.
+        if (std::any_of(record.colliders.begin(), record.colliders.end(), rescaled)) {
+            const std::vector<ColliderRecord*> attached = record.colliders;
+            for (ColliderRecord* collider : attached) {
+                if (rescaled(collider) && !ResizeInPlace(*collider, scale)) {
+                    RebuildCollider(*collider->owner);
+                }
+            }
+        }
         const glm::quat rotation = transform.Rotation();
         const glm::vec3 position = transform.Position();
         const PlanarPose pose{
@@ -470,19 +518,6 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
             }
         } else {
             body.SetTransform(pose.position, pose.angle);
-        }
-        const glm::vec2 scale = PlanarPose::ScaleOf(transform);
-        auto rescaled = [&scale](const ColliderRecord* collider) {
-            return collider->onBodyObject && collider->bakedScale != scale;
-        };
-        // Rebuilding changes the body's collider list, so only then is it walked on a copy.
-        if (std::any_of(record.colliders.begin(), record.colliders.end(), rescaled)) {
-            const std::vector<ColliderRecord*> attached = record.colliders;
-            for (ColliderRecord* collider : attached) {
-                if (rescaled(collider)) {
-                    RebuildCollider(*collider->owner);
-                }
-            }
         }
     }
     const float inverseStep = 1.0f / step;

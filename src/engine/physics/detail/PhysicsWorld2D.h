@@ -84,6 +84,7 @@ private:
     void Place(Collider2D& collider, const Rigidbody2D* leaving);
     void Unplace(ColliderRecord& record);
     void BuildFixtures(Collider2D& collider);
+    bool ResizeInPlace(ColliderRecord& record, const glm::vec2& scale);
     void SyncBeforeStep(float step);
     void SyncBody(BodyRecord& record, float step);
     void SyncCollider(ColliderRecord& record);
