@@ -677,7 +677,8 @@ void PhysicsWorld2D::WriteBack(BodyRecord& record) {
     record.writtenPosition = position;
     record.writtenAngle = angle;
     record.syncedVersion = transform.Version();
-    record.shownRotation = transform.Rotation();
+    // Under no parent or a plain holder the world rotation is the local one: no walk up the tree.
+    record.shownRotation = topLevel || plainParent ? transform.LocalRotation() : transform.Rotation();
     record.shownAngle = landing ? record.landAngle : angle;
     if (record.childColliders == 0) {
         return;
