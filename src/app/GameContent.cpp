@@ -1,8 +1,5 @@
 #include "app/GameContent.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app/GameList.h"
 #include "app/SceneList.h"
 #include "engine/core/Engine.h"
@@ -33,14 +30,10 @@ void RegisterGameContent(engine::Engine& engine) {
     modes::RegisterBoardSprites(render.Sprites());
     progression::RegisterRewardSprites(render.Sprites());
     progression::LeaderboardSprites::Register(render.Sprites());
-    // Games of one family share their drawings (the three tank modes, say): each set is made once.
-    std::vector<void (*)(engine::SpriteLibrary&)> registered;
+    // A game's drawings are made when one of its scenes is built (or something looks one up);
+    // games of one family share their set (the three tank modes, say), made once.
     for (const minigames::MiniGame* game : BuiltGames()) {
-        if (game->registerSprites != nullptr &&
-            std::find(registered.begin(), registered.end(), game->registerSprites) == registered.end()) {
-            registered.push_back(game->registerSprites);
-            game->registerSprites(render.Sprites());
-        }
+        render.Sprites().Defer(game->registerSprites);
     }
     RegisterScenes(engine.Scenes());
 }

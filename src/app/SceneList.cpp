@@ -6,6 +6,7 @@
 #include "app/PersistentServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Assert.h"
+#include "engine/render/RenderSystem.h"
 #include "modes/board/BoardScene.h"
 #include "modes/board/DeleteBoardGameKeys.h"
 #include "modes/tournament/TournamentPanels.h"
@@ -144,16 +145,19 @@ constexpr SceneSlot kScenes[] = {
     {"FunGame2", nullptr},
 };
 
-// The builder a built game gives the scene, or none.
-void (*GameBuilder(std::string_view name))() {
+// The builder a built game gives the scene, which makes the game's drawings first; or none.
+engine::SceneBuilder GameBuilder(std::string_view name) {
     for (const minigames::MiniGame* game : BuiltGames()) {
         for (const minigames::MiniGame::Scene& scene : game->scenes) {
             if (scene.name == name) {
-                return scene.build;
+                return [build = scene.build, sprites = game->registerSprites] {
+                    engine::RenderSystem::Get().Sprites().Realize(sprites);
+                    build();
+                };
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 bool Listed(std::string_view name) {
@@ -176,8 +180,9 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.SetPlaceholderBuilder(shell::BuildPlaceholderScene);
     int buildIndex = 0;
     for (const SceneSlot& slot : kScenes) {
-        void (*builder)() = slot.builder != nullptr ? slot.builder : GameBuilder(slot.name);
-        if (builder != nullptr) {
+        engine::SceneBuilder builder =
+            slot.builder != nullptr ? engine::SceneBuilder(slot.builder) : GameBuilder(slot.name);
+        if (builder) {
             scenes.Register(buildIndex, slot.name, builder);
         } else {
             scenes.RegisterPlaceholder(buildIndex, slot.name);

@@ -94,9 +94,36 @@ int SpriteLibrary::Resolve(std::string_view id) {
     return kMissing;
 }
 
-int SpriteLibrary::Find(std::string_view id) const {
+void SpriteLibrary::Defer(Registrar registrar) {
+    if (registrar != nullptr && std::find(deferred_.begin(), deferred_.end(), registrar) == deferred_.end()) {
+        deferred_.push_back(registrar);
+    }
+}
+
+void SpriteLibrary::Realize(Registrar registrar) {
+    if (auto pending = std::find(deferred_.begin(), deferred_.end(), registrar); pending != deferred_.end()) {
+        deferred_.erase(pending);
+        registrar(*this);
+    }
+}
+
+int SpriteLibrary::Indexed(std::string_view id) const {
     auto found = indices_.find(std::string(id));
     return found == indices_.end() ? -1 : found->second;
+}
+
+int SpriteLibrary::Find(std::string_view id) {
+    const int index = Indexed(id);
+    if (index >= 0 || deferred_.empty()) {
+        return index;
+    }
+    // Not found yet: every set still waiting is made, in the order they were deferred.
+    const std::vector<Registrar> pending = std::move(deferred_);
+    deferred_.clear();
+    for (Registrar registrar : pending) {
+        registrar(*this);
+    }
+    return Indexed(id);
 }
 
 const Drawing& SpriteLibrary::Get(int index) const {

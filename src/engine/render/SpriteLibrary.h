@@ -24,11 +24,19 @@ public:
     // Shapes with bad values (NaN, negative sizes, too few points) are logged and left out.
     void Register(const std::string& id, Drawing drawing);
 
+    // A set of drawings registered by a function, made when `Realize` names it or when any id is
+    // looked up and not found: a run that plays one game never draws the other games' sets, and
+    // a lookup always answers as if every set had been made at once. Sets that register the same
+    // id must agree on its drawing.
+    using Registrar = void (*)(SpriteLibrary&);
+    void Defer(Registrar registrar);
+    void Realize(Registrar registrar);
+
     // The index of an id; an unknown id is logged once and answers kMissing.
     int Resolve(std::string_view id);
     // The index of an id, or -1; never logs.
-    int Find(std::string_view id) const;
-    bool Contains(std::string_view id) const { return Find(id) >= 0; }
+    int Find(std::string_view id);
+    bool Contains(std::string_view id) { return Find(id) >= 0; }
 
     const Drawing& Get(int index) const;
     const std::string& IdOf(int index) const;
@@ -45,11 +53,13 @@ private:
         uint64_t revision = 0;
     };
     void RegisterBuiltins();
+    int Indexed(std::string_view id) const;
     static Drawing Validated(const std::string& id, Drawing drawing);
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, int> indices_;
     std::unordered_set<std::string> reportedUnknown_;
+    std::vector<Registrar> deferred_;
     uint64_t version_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "RenderFixture.h"
 #include "engine/render/Drawing.h"
@@ -46,6 +47,59 @@ TEST_F(Sprites, AnIdRegisteredLaterIsPickedUpByRenderersThatUseIt) {
     Render().Sprites().Register("FishGreen", Drawing{{Shape::Circle({0, 0}, 0.3f, Color::White())}});
     EXPECT_EQ(sprite->SpriteIndex(), index);
     EXPECT_EQ(Render().Sprites().Get(index).shapes.at(0).size, glm::vec2(0.6f));
+}
+
+int fishMade = 0;
+int birdsMade = 0;
+
+void Fish(SpriteLibrary& sprites) {
+    ++fishMade;
+    sprites.Register("Fish", Drawing{{Shape::Circle({0, 0}, 0.5f, Color::White())}});
+}
+
+void Birds(SpriteLibrary& sprites) {
+    ++birdsMade;
+    sprites.Register("Bird", Drawing{{Shape::Circle({0, 0}, 0.2f, Color::White())}});
+    sprites.Register("Fish", Drawing{{Shape::Circle({0, 0}, 0.7f, Color::White())}});  // a later set wins
+}
+
+// Sets made late answer every lookup as if they had all been made at the start, in order.
+TEST_F(Sprites, ADeferredSetIsMadeOnceWhenNamedOrWhenALookupMisses) {
+    struct Case {
+        const char* name;
+        std::function<void(SpriteLibrary&)> act;
+        int fish, birds;
+    };
+    const Case cases[] = {
+        {"nothing asked", [](SpriteLibrary& sprites) { sprites.Find("Square"); }, 0, 0},
+        {"its own set named, twice",
+         [](SpriteLibrary& sprites) {
+             sprites.Realize(Fish);
+             sprites.Realize(Fish);
+         },
+         1, 0},
+        {"an id of a later set", [](SpriteLibrary& sprites) { EXPECT_GE(sprites.Find("Bird"), 0); }, 1, 1},
+        {"an unknown id", [](SpriteLibrary& sprites) { EXPECT_EQ(sprites.Find("Whale"), -1); }, 1, 1},
+        {"a renderer's lookup",
+         [](SpriteLibrary& sprites) { EXPECT_NE(sprites.Resolve("Bird"), SpriteLibrary::kMissing); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        SpriteLibrary sprites;
+        fishMade = birdsMade = 0;
+        sprites.Defer(Fish);
+        sprites.Defer(Birds);
+        sprites.Defer(Fish);  // deferred once
+        c.act(sprites);
+        EXPECT_EQ(fishMade, c.fish);
+        EXPECT_EQ(birdsMade, c.birds);
+        sprites.Find("Whale");  // everything left is made, once
+        EXPECT_EQ(fishMade, 1);
+        EXPECT_EQ(birdsMade, 1);
+        EXPECT_EQ(sprites.Get(sprites.Find("Fish")).shapes.at(0).size, glm::vec2(1.4f)) << "the later set's";
+        EXPECT_EQ(log.Count("unknown sprite"), 0);
+    }
 }
 
 TEST_F(Sprites, ShapesWithBadValuesAreLoggedAndLeftOut) {
