@@ -7,6 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "minigames/shooting/ninja/NinjaScript.h"
 #include "minigames/shooting/ninja/NinjaTuning.h"
+#include "shell/pools/ObjectPoller.h"
 
 namespace minigames {
 
@@ -46,8 +47,14 @@ void NinjaPart::Touched(const std::string& tag, const std::string& name) {
 }
 
 void NinjaPart::Star() {
-    if (StarPrefab) {
-        engine::Instantiate(StarPrefab, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    // Sparks fly at most blows: a scene that pools them under the template's name hands one out
+    // rather than making and destroying one each time.
+    shell::ObjectPoller* pools = shell::ObjectPoller::Instance.Get();
+    if (pools != nullptr && pools->poolDictionary.contains(StarPrefab.name)) {
+        pools->SpawnFromPool(StarPrefab.name, GetTransform().Position(), upright);
+    } else if (StarPrefab) {
+        engine::Instantiate(StarPrefab, GetTransform().Position(), upright);
     }
 }
 
