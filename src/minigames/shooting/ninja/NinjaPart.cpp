@@ -1,7 +1,6 @@
 #include "minigames/shooting/ninja/NinjaPart.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -21,10 +20,9 @@ void NinjaPart::Start() {
     if (!NinjaScript.IsValid()) {
         NinjaScript = GetComponentInParent<minigames::NinjaScript>();
     }
-}
-
-void NinjaPart::Update() {
-    DamageTimer += engine::Time::DeltaTime();
+    if (NinjaScript.IsValid()) {
+        NinjaScript->Parts.emplace_back(this);
+    }
 }
 
 void NinjaPart::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -105,6 +105,24 @@ TEST_F(NinjaTest, DamageDependsOnThePartAndWhatTouchesIt) {
     }
 }
 
+// Every part's cooldown clock runs on frame time, once per frame, bot or person, sword or not.
+TEST_F(NinjaTest, EveryPartsCooldownClockRunsOnFrameTime) {
+    LoadRound("Ninja2", {.players = 1});
+    Harness().Step(2);  // floating apart, nothing touches
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int index = 0; index < 6; ++index) {
+            Part(Fighter(seat), index).DamageTimer = 0.0f;
+        }
+    }
+    Harness().StepSeconds(0.4f);
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int index = 0; index < 6; ++index) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " part " + std::to_string(index));
+            EXPECT_NEAR(Part(Fighter(seat), index).DamageTimer, 0.4f, 0.02f);
+        }
+    }
+}
+
 TEST_F(NinjaTest, APartReactsOnlyHalfASecondAfterItsLastReaction) {
     Start();
     NinjaScript& red = Fighter(0);
