@@ -37,30 +37,42 @@ using engine::AnimationClip;
 using engine::Color;
 using engine::GameObject;
 
+PooledBurstDef EffectBurst(Color from, Color to, int count, float speed, float size, float life) {
+    return {.sprite = "NinjaPuff",
+            .count = count,
+            .lifetime = engine::FloatRange::Between(life * 0.4f, life),
+            .speed = engine::FloatRange::Between(speed * 0.4f, speed),
+            .size = engine::FloatRange::Between(size * 0.5f, size),
+            .from = from,
+            .to = to,
+            .sortingOrder = 25,
+            .duration = life};
+}
+
 GameObject* MakeEffect(const char* name, Color from, Color to, int count, float speed, float size,
                        const char* sound, float life) {
     GameObject* effect = GameObject::Create(name);
     effect->AddComponent<engine::ParticleSystem>(
-        BurstParticles({.sprite = "NinjaPuff",
-                        .count = count,
-                        .lifetime = engine::FloatRange::Between(life * 0.4f, life),
-                        .speed = engine::FloatRange::Between(speed * 0.4f, speed),
-                        .size = engine::FloatRange::Between(size * 0.5f, size),
-                        .from = from,
-                        .to = to,
-                        .sortingOrder = 25,
-                        .duration = life}));
+        BurstParticles(EffectBurst(from, to, count, speed, size, life)));
     if (sound != nullptr) {
         effect->AddComponent<engine::AudioSource>(engine::AudioSourceDef{
             .clip = engine::AudioClips::Get(sound), .volume = 0.8f, .playOnAwake = true});
     }
-    engine::Destroy(effect, life + 0.5f);
+    // A silent effect goes with its last particle; one with a sound stays a moment for its tail.
+    engine::Destroy(effect, sound != nullptr ? life + 0.5f : life);
     return effect;
 }
 
+PooledBurstDef SparkBurst() {
+    return EffectBurst(Color::FromBytes(255, 250, 190), Color::FromBytes(255, 200, 60, 0), 8, 2.5f, 0.25f,
+                       0.3f);
+}
+
 GameObject* MakeStar() {
-    return MakeEffect("NinjaSpark", Color::FromBytes(255, 250, 190), Color::FromBytes(255, 200, 60, 0), 8,
-                      2.5f, 0.25f, nullptr, 0.3f);
+    GameObject* star = GameObject::Create(kSparkName);
+    star->AddComponent<engine::ParticleSystem>(BurstParticles(SparkBurst()));
+    engine::Destroy(star, SparkBurst().duration);
+    return star;
 }
 
 GameObject* MakeExplosion() {
@@ -167,7 +179,7 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
         if (limb) {
             auto* woosh = part->AddComponent<WooshScript>();
             woosh->NinjaScript = ninja;
-            woosh->StarPrefab = {"NinjaSpark", MakeStar};
+            woosh->StarPrefab = {kSparkName, MakeStar};
             woosh->Source = part->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.6f});
             const bool arm = std::string(def.tag) == "Finish3";
             if (arm && sabers) {
@@ -178,7 +190,7 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
         } else {
             auto* partScript = part->AddComponent<PartScript>();
             partScript->NinjaScript = ninja;
-            partScript->StarPrefab = {"NinjaSpark", MakeStar};
+            partScript->StarPrefab = {kSparkName, MakeStar};
             partScript->IsTorso = std::string(def.name) == "Torso";
         }
         if (torso == nullptr) {
@@ -212,6 +224,10 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
     shell::DressSeatFigure(root, seat,
                            {.hatParent = ninja->Head.Get(), .hatPosition = {0.0f, 0.2f}, .hatSize = 0.45f});
     return root;
+}
+
+GameObject* MakePooledSpark() {
+    return MakePooledBurst(kSparkName, SparkBurst());
 }
 
 engine::Template ShurikenPackTemplate() {

@@ -1,12 +1,12 @@
 #include "minigames/shooting/ninja/NinjaPart.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "minigames/shooting/ninja/NinjaScript.h"
 #include "minigames/shooting/ninja/NinjaTuning.h"
+#include "shell/pools/ObjectPoller.h"
 
 namespace minigames {
 
@@ -20,10 +20,9 @@ void NinjaPart::Start() {
     if (!NinjaScript.IsValid()) {
         NinjaScript = GetComponentInParent<minigames::NinjaScript>();
     }
-}
-
-void NinjaPart::Update() {
-    DamageTimer += engine::Time::DeltaTime();
+    if (NinjaScript.IsValid()) {
+        NinjaScript->Parts.emplace_back(this);
+    }
 }
 
 void NinjaPart::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -46,8 +45,14 @@ void NinjaPart::Touched(const std::string& tag, const std::string& name) {
 }
 
 void NinjaPart::Star() {
-    if (StarPrefab) {
-        engine::Instantiate(StarPrefab, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    // Sparks fly at most blows: a scene that pools them under the template's name hands one out
+    // rather than making and destroying one each time.
+    shell::ObjectPoller* pools = shell::ObjectPoller::Instance.Get();
+    if (pools != nullptr && pools->poolDictionary.contains(StarPrefab.name)) {
+        pools->SpawnFromPool(StarPrefab.name, GetTransform().Position(), upright);
+    } else if (StarPrefab) {
+        engine::Instantiate(StarPrefab, GetTransform().Position(), upright);
     }
 }
 

@@ -21,8 +21,8 @@ public:
     engine::Template StarPrefab;
 
     void Awake() override;
+    // Finds its fighter and hands it its clock: DamageTimer runs on frame time from then on.
     void Start() override;
-    void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -56,6 +56,7 @@ void BuildNinjaArena(bool level2) {
          .music = level2 ? "music_tense" : "music_chase"});
     NinjaGameController& controller = *scene.controller;
     controller.IsLevel2 = level2;
+    AddPool(*scene.pools, kSparkName, MakePooledSpark, kNinja.sparkPool);
     controller.LightSaberSound = engine::AudioClips::Get("powerup");
     engine::Physics2D::SetGravity({0.0f, kNinja.gravity});
     // The fighters are never fast against the thick walls, so nothing is swept; their joints hold

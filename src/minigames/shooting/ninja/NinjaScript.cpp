@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "minigames/shooting/ninja/NinjaGameController.h"
+#include "minigames/shooting/ninja/NinjaPart.h"
 #include "shell/sensing/GameObjectSens.h"
 
 namespace minigames {
@@ -25,6 +26,17 @@ void NinjaScript::Start() {
     for (const engine::Ref<engine::Rigidbody2D>& body : rbArray) {
         if (body.IsValid()) {
             body->SetGravityScale(0.0f);
+        }
+    }
+}
+
+void NinjaScript::Update() {
+    // Each part's clock runs on frame time; the fighter moves them all at once, so a brawl's
+    // dozens of parts cost one frame call each fighter rather than one each part.
+    const float dt = engine::Time::DeltaTime();
+    for (const engine::Ref<NinjaPart>& part : Parts) {
+        if (NinjaPart* live = part.Get()) {
+            live->DamageTimer += dt;
         }
     }
 }

@@ -19,6 +19,8 @@ class GameObjectSens;
 
 namespace minigames {
 
+class NinjaPart;
+
 // A ninja fighter: a ragdoll of bodies hinged together, moved only by pushes on its head. A
 // person pushes with the stick; a bot pushes toward the nearest other fighter it has seen, or
 // wanders. Its parts report what hits them (PartScript, WooshScript); at 0 health it explodes.
@@ -51,8 +53,11 @@ public:
     glm::vec3 RandomVector{0.0f};
     float NeedTime = 1.0f;
     float ChangeDirection = 0.0f;
+    // Its parts, whose cooldown clocks it keeps.
+    std::vector<engine::Ref<NinjaPart>> Parts;
 
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
 
     void ActiveGravity();

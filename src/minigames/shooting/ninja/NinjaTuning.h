@@ -16,6 +16,7 @@ struct NinjaTuning {
     float punch = 5.0f;  // an arm
     float partCooldown = 0.5f;
     float flash = 0.3f;
+    int sparkPool = 12;  // hit sparks alive at once, more than the blows of a brawl
     float healthPack = 15.0f;
     float shurikenSpeed = 10.0f;
     float shurikenLife = 10.0f;

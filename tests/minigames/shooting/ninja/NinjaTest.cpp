@@ -12,6 +12,7 @@
 #include "minigames/shooting/ninja/NinjaFigures.h"
 #include "minigames/shooting/ninja/NinjaGameController.h"
 #include "minigames/shooting/ninja/NinjaScript.h"
+#include "minigames/shooting/ninja/NinjaTuning.h"
 #include "minigames/shooting/ninja/PartScript.h"
 #include "minigames/shooting/ninja/SpaceShipScript.h"
 #include "minigames/shooting/ninja/WooshScript.h"
@@ -104,6 +105,24 @@ TEST_F(NinjaTest, DamageDependsOnThePartAndWhatTouchesIt) {
     }
 }
 
+// Every part's cooldown clock runs on frame time, once per frame, bot or person, sword or not.
+TEST_F(NinjaTest, EveryPartsCooldownClockRunsOnFrameTime) {
+    LoadRound("Ninja2", {.players = 1});
+    Harness().Step(2);  // floating apart, nothing touches
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int index = 0; index < 6; ++index) {
+            Part(Fighter(seat), index).DamageTimer = 0.0f;
+        }
+    }
+    Harness().StepSeconds(0.4f);
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int index = 0; index < 6; ++index) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " part " + std::to_string(index));
+            EXPECT_NEAR(Part(Fighter(seat), index).DamageTimer, 0.4f, 0.02f);
+        }
+    }
+}
+
 TEST_F(NinjaTest, APartReactsOnlyHalfASecondAfterItsLastReaction) {
     Start();
     NinjaScript& red = Fighter(0);
@@ -125,6 +144,61 @@ TEST_F(NinjaTest, APartReactsOnlyHalfASecondAfterItsLastReaction) {
     torso.Touched("Finish2", "PlayerBlue");
     EXPECT_EQ(torso.DamageTimer, 0.0f);
     EXPECT_FLOAT_EQ(red.Health, 90.0f);
+}
+
+int CountNamed(const std::string& name) {
+    int count = 0;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Untagged")) {
+        count += object->Name() == name ? 1 : 0;
+    }
+    return count;
+}
+
+// The sparks shown now within a small reach of a point.
+int SparksNear(const glm::vec3& at) {
+    int count = 0;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Untagged")) {
+        if (object->Name() == kSparkName && glm::distance(object->GetTransform().Position(), at) < 0.05f) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(NinjaTest, ASparkFliesAtTheBlowsThatShowOneAndABrawlsSparksNeverPileUp) {
+    struct Case {
+        const char* scene;
+        int part;
+        const char* tag;
+        int sparks;
+    };
+    const Case cases[] = {
+        {"Ninja", 0, "Hazard", 1},  {"Ninja", 1, "Finish2", 0},  {"Ninja", 1, "Finish3", 0},
+        {"Ninja", 4, "Finish2", 1}, {"Ninja", 2, "Finish3", 1},  {"Ninja", 4, "Chikken", 0},
+        {"Ninja2", 3, "Hazard", 1}, {"Ninja2", 2, "Finish2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " part " + std::to_string(c.part) + " " + c.tag);
+        Start(c.scene);
+        Harness().Step(1);  // the scene's pools are filled
+        NinjaPart& part = Part(Fighter(0), c.part);
+        Ready(part);
+        part.Touched(c.tag, "PlayerBlue");
+        EXPECT_EQ(SparksNear(part.GetTransform().Position()), c.sparks);
+    }
+
+    // Blow after blow in one moment: the sparks shown stay within the pool, and all have gone
+    // once faded.
+    Start();
+    Harness().Step(1);
+    NinjaPart& leg = Part(Fighter(1), 4);
+    for (int blow = 0; blow < 3 * kNinja.sparkPool; ++blow) {
+        Ready(leg);
+        leg.Touched("Finish2", "PlayerRed");
+    }
+    EXPECT_EQ(SparksNear(leg.GetTransform().Position()), kNinja.sparkPool);
+    Harness().StepSeconds(1.0f);
+    EXPECT_EQ(CountNamed(kSparkName), 0);
 }
 
 TEST_F(NinjaTest, AFighterAtNoughtExplodesOnceHoweverManyPartsAreHit) {
@@ -202,14 +276,6 @@ std::vector<engine::GameObject*> Crates() {
 // The deck without its passing ships, whose lasers would take crates at random.
 void GroundShips() {
     engine::GameObject::Find("SpaceShipSpawner")->SetActive(false);
-}
-
-int CountNamed(const std::string& name) {
-    int count = 0;
-    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Untagged")) {
-        count += object->Name() == name ? 1 : 0;
-    }
-    return count;
 }
 
 TEST_F(NinjaTest, DeckCratesGoInAPuffOfStarsOnceTheirTimeIsUp) {
