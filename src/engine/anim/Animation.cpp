@@ -269,6 +269,9 @@ void Animation::Sample(const ClipState& state, float position) const {
     for (size_t i = 0; i < state.clip.curves.size() && i < state.targets.size(); ++i) {
         if (GameObject* target = state.targets[i].Get()) {
             const PropertyCurve& curve = state.clip.curves[i];
+            if (curve.property == AnimatedProperty::Active || curve.property == AnimatedProperty::Enabled) {
+                system_->BeforeGameCode();  // switching runs callbacks
+            }
             Apply(*target, curve, curve.curve.Evaluate(position));
         }
     }
@@ -356,6 +359,10 @@ void Animation::FireEvents(const ClipState& state, float from, float to, bool in
             due.push_back(Due{first, event.call});
         }
     }
+    if (due.empty()) {
+        return;
+    }
+    system_->BeforeGameCode();
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
     const Ref<Animation> self(this);
     const uint64_t serial = playSerial_;

@@ -122,7 +122,9 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunDueCallsAndRoutines() {
-    std::vector<DueItem> due;
+    // The frame's list keeps its storage from one frame to the next.
+    std::vector<DueItem> due = std::move(due_);
+    due.clear();
     calls_.CollectDue(due);
     routines_.CollectDue(due);
     std::sort(due.begin(), due.end(), [](const DueItem& a, const DueItem& b) {
@@ -135,6 +137,7 @@ void Engine::RunDueCallsAndRoutines() {
             calls_.Fire(item.id, NextSequence());
         }
     }
+    due_ = std::move(due);
 }
 
 void Engine::Render() {

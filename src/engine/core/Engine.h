@@ -110,6 +110,7 @@ private:
     World world_;
     SceneRegistry scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<DueItem> due_;  // reused by each frame's due calls and routines
     double fixedAccumulator_ = 0.0;
     SceneEntry activeScene_;
     std::optional<SceneEntry> pendingLoad_;
