@@ -33,10 +33,15 @@ void AnimationSystem::OnAnimate() {
     // so the rest of the step goes over the ones that were still to come, through handles.
     stepping_ = true;
     restTaken_ = false;
-    for (visiting_ = 0; visiting_ < animations_.size() && !restTaken_; ++visiting_) {
-        Animation* animation = animations_[visiting_];
-        if (animation->IsPlaying() && animation->IsActiveAndEnabled()) {
-            animation->Advance(delta);
+    for (size_t i = 0; i < animations_.size(); ++i) {
+        Animation* animation = animations_[i];
+        if (!animation->IsPlaying() || !animation->IsActiveAndEnabled()) {
+            continue;
+        }
+        visiting_ = i;
+        animation->Advance(delta);
+        if (restTaken_) {
+            break;
         }
     }
     if (restTaken_) {

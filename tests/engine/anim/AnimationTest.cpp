@@ -10,6 +10,7 @@
 #include "engine/core/CoreFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -348,6 +349,66 @@ TEST_F(Animations, AnEventSeesTheOtherAnimationsOfTheStepAsTheyAreWhenItRuns) {
         }
         Destroy(laterObject);
         Frames(1);
+    }
+}
+
+TEST_F(Animations, ColourAndPositionCurvesFollowTheirTargetsComponentsAsTheyComeAndGo) {
+    // While the clip plays, the target gains and loses the components the curves write to; each
+    // frame's value goes to what the target has then.
+    Animation* animation = MakeAnimated({});
+    GameObject* part = GameObject::Create("Part", &animation->GetGameObject());
+    auto* text = part->AddComponent<TextRenderer>(TextRendererDef{.text = "+1"});
+    SpriteRenderer* sprite = nullptr;
+    AnimationClip fade{.name = "fade", .length = 10.0f};
+    fade.Curve("Part", AnimatedProperty::ColorA, {{0.0f, 0.0f}, {10.0f, 1.0f}})
+        .Curve("Part", AnimatedProperty::PositionY, {{0.0f, 0.0f}, {10.0f, 10.0f}});
+    animation->AddClip(fade);
+    animation->Play("fade");
+
+    enum class Coloured { Text, Sprite };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Coloured coloured;
+        bool uiPosition;
+    };
+    RectTransform* rect = nullptr;
+    const Step steps[] = {
+        {"text only", [] {}, Coloured::Text, false},
+        {"a sprite renderer comes",
+         [&] { sprite = part->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "Circle"}); },
+         Coloured::Sprite, false},
+        {"the sprite renderer goes",
+         [&] {
+             Destroy(sprite);
+             sprite = nullptr;
+             Frames(1);
+         },
+         Coloured::Text, false},
+        {"a UI rect takes the position", [&] { rect = part->AddComponent<RectTransform>(); }, Coloured::Text,
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const float textBefore = text->GetColor().a;
+        const float yBefore = part->GetTransform().LocalPosition().y;
+        Frames(1);
+        const float t = animation->ClipTime("fade");
+        if (step.coloured == Coloured::Sprite) {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_NEAR(sprite->GetColor().a, t / 10.0f, 1e-6f);
+            EXPECT_EQ(text->GetColor().a, textBefore);
+        } else {
+            EXPECT_NEAR(text->GetColor().a, t / 10.0f, 1e-6f);
+        }
+        if (step.uiPosition) {
+            ASSERT_NE(rect, nullptr);
+            EXPECT_NEAR(rect->AnchoredPosition().y, t, 1e-5f);
+            EXPECT_EQ(part->GetTransform().LocalPosition().y, yBefore);
+        } else {
+            EXPECT_NEAR(part->GetTransform().LocalPosition().y, t, 1e-5f);
+        }
     }
 }
 
