@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace detail {
+
+// Kept beside the list of live engines below.
+constinit Engine* currentEngine = nullptr;
+
+}  // namespace detail
+
 namespace {
 
 // Engines in order of construction; the newest alive one is current, whatever order they die in.
@@ -16,12 +23,8 @@ std::vector<Engine*>& LiveEngines() {
     return engines;
 }
 
-// The newest live engine, kept beside the list: scripts reach it through the clock and input many
-// times a frame.
-constinit Engine* current = nullptr;
-
 void NoteCurrent() {
-    current = LiveEngines().empty() ? nullptr : LiveEngines().back();
+    detail::currentEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 uint64_t NextSerial() {
@@ -46,15 +49,6 @@ Engine::~Engine() {
     Shutdown();
     engines.pop_back();
     NoteCurrent();
-}
-
-Engine& Engine::Current() {
-    ENGINE_ASSERT(current != nullptr, "no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() {
-    return current != nullptr;
 }
 
 void Engine::RunFrame(float unscaledDelta) {
