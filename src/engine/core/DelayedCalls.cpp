@@ -59,13 +59,20 @@ bool DelayedCalls::Fire(uint64_t id, uint64_t nextSequence) {
     entry.lastFiredFrame = time_.frameCount;
     entry.due += entry.period;
     entry.sequence = nextSequence;
-    // Lent to the call while it runs, which may cancel it or add calls; it goes back unless
-    // it was cancelled meanwhile.
-    std::function<void()> call = std::move(entry.call);
-    call();
-    if (auto still = calls_.find(id); still != calls_.end()) {
-        still->second.call = std::move(call);
-    }
+    // Lent to the call while it runs, which may cancel it or add calls; it goes back, even when
+    // the call throws, unless it was cancelled meanwhile.
+    struct Loan {
+        std::unordered_map<uint64_t, Call>& calls;
+        uint64_t id;
+        std::function<void()> call;
+        ~Loan() {
+            if (auto still = calls.find(id); still != calls.end()) {
+                still->second.call = std::move(call);
+            }
+        }
+    };
+    const Loan loan{calls_, id, std::move(entry.call)};
+    loan.call();
     return true;
 }
 

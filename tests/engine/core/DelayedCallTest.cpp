@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "CoreFixture.h"
 #include "engine/core/Time.h"
@@ -152,6 +153,20 @@ TEST_F(DelayedCallsTest, ARepeatingCallMayChangeTheCallsWhileItRuns) {
         Destroy(&busy->GetGameObject());
         Frames(1);
     }
+}
+
+TEST_F(DelayedCallsTest, ARepeatingCallThatThrowsStillRepeats) {
+    auto* busy = GameObject::Create("busy")->AddComponent<Busy>();
+    busy->whileRunning = [](Busy& self) {
+        if (self.runs == 1) {
+            throw std::runtime_error("boom");
+        }
+    };
+    busy->InvokeRepeating(&Busy::Tick, 0.0f, 0.0f);
+    EXPECT_THROW(Frames(1), std::runtime_error);
+    Frames(2);
+    EXPECT_EQ(busy->runs, 3);
+    EXPECT_TRUE(busy->IsInvoking(&Busy::Tick));
 }
 
 }  // namespace
