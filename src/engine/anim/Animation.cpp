@@ -35,14 +35,22 @@ Color WithChannel(Color color, AnimatedProperty property, float value) {
     return color;
 }
 
-void ApplyColor(GameObject& target, AnimatedProperty property, float value) {
-    if (auto* sprite = target.GetComponent<SpriteRenderer>()) {
-        sprite->SetColor(WithChannel(sprite->GetColor(), property, value));
-    } else if (auto* graphic = target.GetComponent<Graphic>()) {
-        graphic->SetColor(WithChannel(graphic->GetColor(), property, value));
-    } else if (auto* text = target.GetComponent<TextRenderer>()) {
-        text->SetColor(WithChannel(text->GetColor(), property, value));
-    }
+bool IsColor(AnimatedProperty property) {
+    return property == AnimatedProperty::ColorR || property == AnimatedProperty::ColorG ||
+           property == AnimatedProperty::ColorB || property == AnimatedProperty::ColorA;
+}
+
+template <class T>
+void WriteColor(Component& part, AnimatedProperty property, float value) {
+    auto& coloured = static_cast<T&>(part);
+    coloured.SetColor(WithChannel(coloured.GetColor(), property, value));
+}
+
+void WriteAnchoredPosition(Component& part, AnimatedProperty property, float value) {
+    auto& rect = static_cast<RectTransform&>(part);
+    glm::vec2 position = rect.AnchoredPosition();
+    position[static_cast<int>(property) - static_cast<int>(AnimatedProperty::PositionX)] = value;
+    rect.SetAnchoredPosition(position);
 }
 
 void Apply(GameObject& target, const PropertyCurve& curve, float value) {
@@ -52,16 +60,9 @@ void Apply(GameObject& target, const PropertyCurve& curve, float value) {
         case AnimatedProperty::PositionY:
         case AnimatedProperty::PositionZ: {
             const int axis = static_cast<int>(curve.property) - static_cast<int>(AnimatedProperty::PositionX);
-            auto* rect = axis < 2 ? target.GetComponent<RectTransform>() : nullptr;
-            if (rect != nullptr) {
-                glm::vec2 position = rect->AnchoredPosition();
-                position[axis] = value;
-                rect->SetAnchoredPosition(position);
-            } else {
-                glm::vec3 position = transform.LocalPosition();
-                position[axis] = value;
-                transform.SetLocalPosition(position);
-            }
+            glm::vec3 position = transform.LocalPosition();
+            position[axis] = value;
+            transform.SetLocalPosition(position);
             break;
         }
         case AnimatedProperty::RotationX:
@@ -86,8 +87,7 @@ void Apply(GameObject& target, const PropertyCurve& curve, float value) {
         case AnimatedProperty::ColorG:
         case AnimatedProperty::ColorB:
         case AnimatedProperty::ColorA:
-            ApplyColor(target, curve.property, value);
-            break;
+            break;  // an object with nothing to colour
         case AnimatedProperty::Active:
             if (target.ActiveSelf() != (value > 0.5f)) {
                 target.SetActive(value > 0.5f);
@@ -236,7 +236,7 @@ float Animation::ClipTime(std::string_view name) const {
 }
 
 void Animation::ResolveTargets(ClipState& state) {
-    state.targets.assign(state.clip.curves.size(), ObjectRef());
+    state.targets.assign(state.clip.curves.size(), CurveTarget());
     for (size_t i = 0; i < state.clip.curves.size(); ++i) {
         const std::string& path = state.clip.curves[i].path;
         GameObject* target = FindByPath(GetGameObject(), path);
@@ -244,7 +244,7 @@ void Animation::ResolveTargets(ClipState& state) {
             Log::Error("animation \"" + state.clip.name + "\" on \"" + Name() + "\": no object at \"" + path +
                        "\"; that curve is skipped");
         }
-        state.targets[i] = target;
+        state.targets[i].object = target;
     }
 }
 
@@ -265,11 +265,50 @@ float Animation::PositionAt(const ClipState& state, float elapsed) const {
     }
 }
 
-void Animation::Sample(const ClipState& state, float position) const {
+void Animation::Bind(CurveTarget& bound, const GameObject& target, AnimatedProperty property) {
+    bound.partSerial = target.ComponentSerial();
+    bound.part = nullptr;
+    bound.write = nullptr;
+    // A colour goes to the sprite renderer, else the image or text, else the world text; a UI
+    // element's x and y are its anchored position.
+    if (IsColor(property)) {
+        if (auto* sprite = target.GetComponent<SpriteRenderer>()) {
+            bound.part = sprite;
+            bound.write = &WriteColor<SpriteRenderer>;
+        } else if (auto* graphic = target.GetComponent<Graphic>()) {
+            bound.part = graphic;
+            bound.write = &WriteColor<Graphic>;
+        } else if (auto* text = target.GetComponent<TextRenderer>()) {
+            bound.part = text;
+            bound.write = &WriteColor<TextRenderer>;
+        }
+    } else if (property == AnimatedProperty::PositionX || property == AnimatedProperty::PositionY) {
+        if (auto* rect = target.GetComponent<RectTransform>()) {
+            bound.part = rect;
+            bound.write = &WriteAnchoredPosition;
+        }
+    }
+}
+
+void Animation::Sample(ClipState& state, float position) {
     for (size_t i = 0; i < state.clip.curves.size() && i < state.targets.size(); ++i) {
-        if (GameObject* target = state.targets[i].Get()) {
-            const PropertyCurve& curve = state.clip.curves[i];
-            Apply(*target, curve, curve.curve.Evaluate(position));
+        CurveTarget& bound = state.targets[i];
+        GameObject* target = bound.object.Get();
+        if (target == nullptr) {
+            continue;
+        }
+        const PropertyCurve& curve = state.clip.curves[i];
+        if (curve.property == AnimatedProperty::Active || curve.property == AnimatedProperty::Enabled) {
+            system_->BeforeGameCode();  // switching runs callbacks
+        }
+        if (bound.partSerial != target->ComponentSerial()) {
+            Bind(bound, *target, curve.property);
+        }
+        const float value = curve.curve.Evaluate(position);
+        if (bound.part != nullptr) {
+            bound.write(*bound.part, curve.property, value);
+        } else {
+            Apply(*target, curve, value);
         }
     }
 }
@@ -356,6 +395,10 @@ void Animation::FireEvents(const ClipState& state, float from, float to, bool in
             due.push_back(Due{first, event.call});
         }
     }
+    if (due.empty()) {
+        return;
+    }
+    system_->BeforeGameCode();
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
     const Ref<Animation> self(this);
     const uint64_t serial = playSerial_;

@@ -57,6 +57,16 @@ public:
     void OnDisable() override;
 
 private:
+    // What a curve writes: its object, and the component there that takes the value (a renderer's
+    // colour, a UI element's position), looked up again only when the object's components change.
+    using PartWriter = void (*)(Component& part, AnimatedProperty property, float value);
+    struct CurveTarget {
+        ObjectRef object{};
+        Component* part = nullptr;
+        PartWriter write = nullptr;  // set with `part`
+        uint64_t partSerial = 0;     // the object's component serial when `part` was looked up; 0: never
+    };
+
     struct ClipState {
         AnimationClip clip{};
         float length = 0.0f;
@@ -64,14 +74,15 @@ private:
         float elapsed = 0.0f;  // since the start, within the current pass or back-and-forth
         float position = 0.0f;
         bool fresh = false;  // no step taken since the start, so an event at 0 is still due
-        std::vector<ObjectRef> targets{};
+        std::vector<CurveTarget> targets{};
     };
 
     ClipState* Find(std::string_view name) const;
     ClipState* Require(std::string_view name, const char* action) const;
     void Begin(ClipState& state);
     void ResolveTargets(ClipState& state);
-    void Sample(const ClipState& state, float position) const;
+    static void Bind(CurveTarget& bound, const GameObject& target, AnimatedProperty property);
+    void Sample(ClipState& state, float position);
     float PositionAt(const ClipState& state, float elapsed) const;
     void FireEvents(const ClipState& state, float from, float to, bool includeStart);
 

@@ -18,6 +18,10 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     keys_ = std::move(keys);
+    slopes_.resize(keys_.size());
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        slopes_[i] = Slope(i);
+    }
 }
 
 float AnimationCurve::Slope(size_t index) const {
@@ -59,8 +63,8 @@ float AnimationCurve::Evaluate(float time) const {
         case Interpolation::Smooth: {
             const float s2 = s * s;
             const float s3 = s2 * s;
-            return (2.0f * s3 - 3.0f * s2 + 1.0f) * a.value + (s3 - 2.0f * s2 + s) * span * Slope(i) +
-                   (-2.0f * s3 + 3.0f * s2) * b.value + (s3 - s2) * span * Slope(i + 1);
+            return (2.0f * s3 - 3.0f * s2 + 1.0f) * a.value + (s3 - 2.0f * s2 + s) * span * slopes_[i] +
+                   (-2.0f * s3 + 3.0f * s2) * b.value + (s3 - s2) * span * slopes_[i + 1];
         }
     }
     return a.value;

@@ -34,6 +34,7 @@ private:
     float Slope(size_t index) const;
 
     std::vector<Keyframe> keys_;
+    std::vector<float> slopes_;  // each key's smooth slope, worked out once
 };
 
 }  // namespace engine

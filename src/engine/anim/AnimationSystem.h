@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -21,9 +22,14 @@ private:
     friend class Animation;
     void Register(Animation& animation) { animations_.push_back(&animation); }
     void Unregister(Animation& animation);
+    // An animation is about to run game code (an event, a switch on or off) in the step.
+    void BeforeGameCode();
 
     std::vector<Animation*> animations_;
-    std::vector<Ref<Animation>> snapshot_;  // reused each step
+    std::vector<Ref<Animation>> rest_;  // the step's animations not yet visited, once game code runs
+    size_t visiting_ = 0;
+    bool stepping_ = false;
+    bool restTaken_ = false;
 };
 
 }  // namespace engine

@@ -13,11 +13,6 @@ void Component::SetEnabled(bool enabled) {
     Engine::Current().GetWorld().SetEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enableCalled_ && !destroying_ && owner_ != nullptr && owner_->ActiveInHierarchy() &&
-           !owner_->IsDestroying();
-}
-
 void Component::ScheduleCall(const MethodKey& key, std::function<void()> call, float delay, float period) {
     Engine& engine = Engine::Current();
     engine.Calls().Add(*this, key, std::move(call), delay, period, engine.NextSequence());

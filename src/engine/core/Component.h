@@ -45,8 +45,11 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled, on an active object, not being destroyed.
-    bool IsActiveAndEnabled() const;
+    // Enabled, on an active object, not being destroyed. Asked for every component every frame.
+    bool IsActiveAndEnabled() const {
+        return enableCalled_ && !destroying_ && owner_ != nullptr && owner_->ActiveInHierarchy() &&
+               !owner_->IsDestroying();
+    }
 
     template <class T>
     T* GetComponent() const {

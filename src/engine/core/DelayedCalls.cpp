@@ -1,5 +1,7 @@
 #include "engine/core/DelayedCalls.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -47,18 +49,30 @@ bool DelayedCalls::Fire(uint64_t id, uint64_t nextSequence) {
         calls_.erase(found);
         return false;
     }
-    std::function<void()> call;
     if (entry.period < 0.0f) {
-        call = std::move(entry.call);
+        const std::function<void()> call = std::move(entry.call);
         calls_.erase(found);
-    } else {
-        // At most once a frame: a late repeating call fires on each following frame, never in bursts.
-        call = entry.call;
-        entry.lastFiredFrame = time_.frameCount;
-        entry.due += entry.period;
-        entry.sequence = nextSequence;
+        call();
+        return true;
     }
-    call();
+    // At most once a frame: a late repeating call fires on each following frame, never in bursts.
+    entry.lastFiredFrame = time_.frameCount;
+    entry.due += entry.period;
+    entry.sequence = nextSequence;
+    // Lent to the call while it runs, which may cancel it or add calls; it goes back, even when
+    // the call throws, unless it was cancelled meanwhile.
+    struct Loan {
+        std::unordered_map<uint64_t, Call>& calls;
+        uint64_t id;
+        std::function<void()> call;
+        ~Loan() {
+            if (auto still = calls.find(id); still != calls.end()) {
+                still->second.call = std::move(call);
+            }
+        }
+    };
+    const Loan loan{calls_, id, std::move(entry.call)};
+    loan.call();
     return true;
 }
 

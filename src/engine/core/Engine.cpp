@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace detail {
+
+// Kept beside the list of live engines below.
+constinit Engine* currentEngine = nullptr;
+
+}  // namespace detail
+
 namespace {
 
 // Engines in order of construction; the newest alive one is current, whatever order they die in.
@@ -16,12 +23,8 @@ std::vector<Engine*>& LiveEngines() {
     return engines;
 }
 
-// The newest live engine, kept beside the list: scripts reach it through the clock and input many
-// times a frame.
-constinit Engine* current = nullptr;
-
 void NoteCurrent() {
-    current = LiveEngines().empty() ? nullptr : LiveEngines().back();
+    detail::currentEngine = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 uint64_t NextSerial() {
@@ -46,15 +49,6 @@ Engine::~Engine() {
     Shutdown();
     engines.pop_back();
     NoteCurrent();
-}
-
-Engine& Engine::Current() {
-    ENGINE_ASSERT(current != nullptr, "no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() {
-    return current != nullptr;
 }
 
 void Engine::RunFrame(float unscaledDelta) {
@@ -122,7 +116,9 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunDueCallsAndRoutines() {
-    std::vector<DueItem> due;
+    // The frame's list keeps its storage from one frame to the next.
+    std::vector<DueItem> due = std::move(due_);
+    due.clear();
     calls_.CollectDue(due);
     routines_.CollectDue(due);
     std::sort(due.begin(), due.end(), [](const DueItem& a, const DueItem& b) {
@@ -135,6 +131,7 @@ void Engine::RunDueCallsAndRoutines() {
             calls_.Fire(item.id, NextSequence());
         }
     }
+    due_ = std::move(due);
 }
 
 void Engine::Render() {

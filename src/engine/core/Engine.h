@@ -14,8 +14,16 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Assert.h"
 
 namespace engine {
+
+class Engine;
+
+namespace detail {
+// The newest live engine: scripts reach it through the clock and input many times a frame.
+extern constinit Engine* currentEngine;
+}  // namespace detail
 
 // Owns the world, the clocks, the schedulers, the scene list and the systems, and runs frames.
 // The most recently constructed engine is the current one that static helpers reach.
@@ -26,8 +34,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    static Engine& Current() {
+        ENGINE_ASSERT(detail::currentEngine != nullptr, "no engine is running");
+        return *detail::currentEngine;
+    }
+    static bool HasCurrent() { return detail::currentEngine != nullptr; }
 
     World& GetWorld() { return world_; }
     TimeState& GetTime() { return time_; }
@@ -110,6 +121,7 @@ private:
     World world_;
     SceneRegistry scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<DueItem> due_;  // reused by each frame's due calls and routines
     double fixedAccumulator_ = 0.0;
     SceneEntry activeScene_;
     std::optional<SceneEntry> pendingLoad_;

@@ -117,6 +117,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added or goes: what a component lookup found stays right
+    // while it stands still.
+    uint64_t ComponentSerial() const { return componentSerial_; }
     // The physics events (detail::PhysicsHook bits) a component added to it may listen for;
     // components that have gone since still count.
     uint8_t PhysicsHooks() const { return physicsHooks_; }
@@ -159,6 +162,7 @@ private:
     bool released_ = false;  // its callbacks have run; deleted when the destroy pass ends
     bool persistent_ = false;
     uint8_t physicsHooks_ = 0;  // of every component added
+    uint64_t componentSerial_ = 1;
     static uint64_t physicsListenersAdded_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

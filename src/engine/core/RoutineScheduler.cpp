@@ -139,7 +139,9 @@ void RoutineScheduler::CollectDue(std::vector<DueItem>& due) const {
 }
 
 void RoutineScheduler::ResumeAll(WaitKind kind) {
-    std::vector<std::pair<uint64_t, uint64_t>> waiting;  // (sequence, id)
+    // Runs at least once a frame: the list keeps its storage.
+    std::vector<std::pair<uint64_t, uint64_t>> waiting = std::move(waiting_);
+    waiting.clear();
     for (const auto& [id, record] : records_) {
         if (record->wait == kind && !record->running) {
             waiting.emplace_back(record->sequence, id);
@@ -149,6 +151,7 @@ void RoutineScheduler::ResumeAll(WaitKind kind) {
     for (const auto& [sequence, id] : waiting) {
         Resume(id);
     }
+    waiting_ = std::move(waiting);
 }
 
 void RoutineScheduler::Resume(uint64_t id) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -62,6 +63,7 @@ private:
     uint64_t& sequence_;
     uint64_t nextId_ = 1;
     std::unordered_map<uint64_t, std::unique_ptr<RoutineRecord>> records_;
+    std::vector<std::pair<uint64_t, uint64_t>> waiting_;  // (sequence, id), reused by ResumeAll
 };
 
 }  // namespace engine

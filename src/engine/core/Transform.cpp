@@ -84,19 +84,16 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(QuaternionFromEuler(degrees));
 }
 
-glm::vec3 Transform::Position() const {
-    if (parent_ == nullptr) {
-        return localPosition_;
-    }
+glm::vec3 Transform::PositionUnderParent() const {
     return parent_->TransformPoint(localPosition_);
 }
 
-glm::quat Transform::Rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->Rotation() * localRotation_;
+glm::quat Transform::RotationUnderParent() const {
+    return parent_->Rotation() * localRotation_;
 }
 
-glm::vec3 Transform::LossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
+glm::vec3 Transform::LossyScaleUnderParent() const {
+    return parent_->LossyScale() * localScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -212,7 +209,7 @@ Transform* Transform::Find(std::string_view childName) const {
     return nullptr;
 }
 
-uint64_t Transform::Version() const {
+uint64_t Transform::VersionUnderParent() const {
     uint64_t newest = version_;
     for (const Transform* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
         newest = std::max(newest, ancestor->version_);

@@ -33,10 +33,10 @@ public:
     glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    // World values.
-    glm::vec3 Position() const;
-    glm::quat Rotation() const;
-    glm::vec3 LossyScale() const;
+    // World values. Most objects are at the top of the hierarchy, where they are the local ones.
+    glm::vec3 Position() const { return parent_ == nullptr ? localPosition_ : PositionUnderParent(); }
+    glm::quat Rotation() const { return parent_ == nullptr ? localRotation_ : RotationUnderParent(); }
+    glm::vec3 LossyScale() const { return parent_ == nullptr ? localScale_ : LossyScaleUnderParent(); }
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
     glm::vec3 EulerAngles() const;  // degrees
@@ -67,11 +67,15 @@ public:
     Transform* Find(std::string_view childName) const;
 
     // Bumped on every write to this transform or any ancestor's; backends compare it to resync.
-    uint64_t Version() const;
+    uint64_t Version() const { return parent_ == nullptr ? version_ : VersionUnderParent(); }
 
 private:
     friend class World;
     void DetachFromParent();
+    glm::vec3 PositionUnderParent() const;
+    glm::quat RotationUnderParent() const;
+    glm::vec3 LossyScaleUnderParent() const;
+    uint64_t VersionUnderParent() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

@@ -40,6 +40,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = &object;
     object.components_.push_back(std::move(component));
+    ++object.componentSerial_;
     components_.push_back(&added);
     if (batchDepth_ > 0) {
         added.awaitingBatch_ = true;
@@ -342,6 +343,7 @@ void World::DestroyObjectNow(GameObject& root) {
         if (GameObject* object = ref.Get()) {
             for (size_t i = 0; i < object->components_.size(); ++i) {
                 Component& component = *object->components_[i];
+                ++object->componentSerial_;
                 if (component.awoken_ && !component.detached_) {
                     component.detached_ = true;
                     component.OnDestroy();
@@ -375,6 +377,7 @@ void World::DestroyComponentNow(Component& component) {
         component.enableCalled_ = false;
         component.OnDisable();
     }
+    ++component.owner_->componentSerial_;
     if (component.awoken_ && !component.detached_) {
         component.detached_ = true;
         component.OnDestroy();

@@ -27,9 +27,11 @@ void TextRenderer::SetStyle(const TextStyle& style) {
 }
 
 void TextRenderer::SetColor(Color color) {
-    TextStyle style = style_;
-    style.color = color;
-    style_ = style.Checked("world text");
+    // Animations set it every frame; the rest of the style was checked when it was set.
+    if (!color.IsValid()) {
+        Log::Error("world text: colour outside 0-1; clamped");
+    }
+    style_.color = color.Clamped();
 }
 
 void TextRenderer::SetFontSize(float size) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/CoreFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -284,6 +286,130 @@ TEST_F(Animations, ColourCurvesReachSpritesAndImagesAndPositionsMoveUiElements) 
     EXPECT_TRUE(sprite->Enabled());
     Frames(20);
     EXPECT_FALSE(sprite->Enabled());
+}
+
+TEST_F(Animations, AnEventSeesTheOtherAnimationsOfTheStepAsTheyAreWhenItRuns) {
+    // Three animations in the order they were switched on; the middle one's event, at its start,
+    // changes the others. What it starts later in the order plays in the same step, what it starts
+    // earlier waits for the next; what it switches off or destroys stops at once.
+    struct Scene {
+        Animation* earlier;
+        Animation* later;
+        GameObject* made;
+    };
+    struct Case {
+        const char* what;
+        bool laterAlreadyPlays;
+        std::function<void(Scene&)> cue;
+        float earlierX;
+        float laterX;
+        float madeX;  // of an animated object the event makes, if it makes one
+    };
+    const float step = kFrame;
+    const Case cases[] = {
+        {"plays a later one", false, [](Scene& s) { s.later->Play("slide"); }, 0.0f, step, 0.0f},
+        {"plays an earlier one", false, [](Scene& s) { s.earlier->Play("slide"); }, 0.0f, 0.0f, 0.0f},
+        {"switches a later one off", true, [](Scene& s) { s.later->GetGameObject().SetActive(false); }, 0.0f,
+         0.0f, 0.0f},
+        {"switches a later one off and on", true,
+         [](Scene& s) {
+             s.later->GetGameObject().SetActive(false);
+             s.later->GetGameObject().SetActive(true);
+         },
+         0.0f, step, 0.0f},
+        {"destroys a later one", true, [](Scene& s) { Destroy(s.later); }, 0.0f, 0.0f, 0.0f},
+        {"makes an animation that plays at once", false,
+         [](Scene& s) {
+             s.made = GameObject::Create("made");
+             s.made->AddComponent<Animation>(AnimationDef{.clips = {Slide("slide")}, .autoplay = "slide"});
+         },
+         0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene{};
+        scene.earlier = MakeAnimated({.clips = {Slide("slide")}}, "earlier");
+        AnimationClip cue{.name = "cue", .length = 1.0f};
+        cue.Event(0.0f, [&scene, &c] { c.cue(scene); });
+        Animation* cueing = MakeAnimated({.clips = {cue}}, "cueing");
+        // One that plays already starts over from its beginning when switched on again.
+        scene.later = MakeAnimated(
+            {.clips = {Slide("slide")}, .autoplay = c.laterAlreadyPlays ? "slide" : ""}, "later");
+        GameObject* laterObject = &scene.later->GetGameObject();
+        cueing->Play("cue");
+        Frames(1);
+        EXPECT_NEAR(X(scene.earlier), c.earlierX, 1e-6f);
+        EXPECT_NEAR(laterObject->GetTransform().LocalPosition().x, c.laterX, 1e-6f);
+        if (scene.made != nullptr) {
+            EXPECT_NEAR(scene.made->GetTransform().LocalPosition().x, c.madeX, 1e-6f);
+            Destroy(scene.made);
+        }
+        for (Animation* animation : {scene.earlier, cueing}) {
+            Destroy(&animation->GetGameObject());
+        }
+        Destroy(laterObject);
+        Frames(1);
+    }
+}
+
+TEST_F(Animations, ColourAndPositionCurvesFollowTheirTargetsComponentsAsTheyComeAndGo) {
+    // While the clip plays, the target gains and loses the components the curves write to; each
+    // frame's value goes to what the target has then.
+    Animation* animation = MakeAnimated({});
+    GameObject* part = GameObject::Create("Part", &animation->GetGameObject());
+    auto* text = part->AddComponent<TextRenderer>(TextRendererDef{.text = "+1"});
+    SpriteRenderer* sprite = nullptr;
+    AnimationClip fade{.name = "fade", .length = 10.0f};
+    fade.Curve("Part", AnimatedProperty::ColorA, {{0.0f, 0.0f}, {10.0f, 1.0f}})
+        .Curve("Part", AnimatedProperty::PositionY, {{0.0f, 0.0f}, {10.0f, 10.0f}});
+    animation->AddClip(fade);
+    animation->Play("fade");
+
+    enum class Coloured { Text, Sprite };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Coloured coloured;
+        bool uiPosition;
+    };
+    RectTransform* rect = nullptr;
+    const Step steps[] = {
+        {"text only", [] {}, Coloured::Text, false},
+        {"a sprite renderer comes",
+         [&] { sprite = part->AddComponent<SpriteRenderer>(SpriteRendererDef{.sprite = "Circle"}); },
+         Coloured::Sprite, false},
+        {"the sprite renderer goes",
+         [&] {
+             Destroy(sprite);
+             sprite = nullptr;
+             Frames(1);
+         },
+         Coloured::Text, false},
+        {"a UI rect takes the position", [&] { rect = part->AddComponent<RectTransform>(); }, Coloured::Text,
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const float textBefore = text->GetColor().a;
+        const float yBefore = part->GetTransform().LocalPosition().y;
+        Frames(1);
+        const float t = animation->ClipTime("fade");
+        if (step.coloured == Coloured::Sprite) {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_NEAR(sprite->GetColor().a, t / 10.0f, 1e-6f);
+            EXPECT_EQ(text->GetColor().a, textBefore);
+        } else {
+            EXPECT_NEAR(text->GetColor().a, t / 10.0f, 1e-6f);
+        }
+        if (step.uiPosition) {
+            ASSERT_NE(rect, nullptr);
+            EXPECT_NEAR(rect->AnchoredPosition().y, t, 1e-5f);
+            EXPECT_EQ(part->GetTransform().LocalPosition().y, yBefore);
+        } else {
+            EXPECT_NEAR(part->GetTransform().LocalPosition().y, t, 1e-5f);
+        }
+    }
 }
 
 class StepOrder : public Component {

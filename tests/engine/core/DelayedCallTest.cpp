@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "CoreFixture.h"
 #include "engine/core/Time.h"
 
@@ -98,6 +101,72 @@ TEST_F(DelayedCallsTest, DueCallsRunInDueTimeOrder) {
     early->Invoke(&Probe::Count, 0.01f);
     Frames(1, 0.1f);
     EXPECT_EQ(Only(".Count"), (std::vector<std::string>{"early.Count", "late.Count"}));
+}
+
+// A repeating call that changes the list of calls while it runs.
+class Busy : public Component {
+public:
+    std::function<void(Busy&)> whileRunning;
+    int runs = 0;
+    void Tick() {
+        ++runs;
+        if (whileRunning) {
+            whileRunning(*this);
+        }
+    }
+    void Spare() {}
+};
+
+TEST_F(DelayedCallsTest, ARepeatingCallMayChangeTheCallsWhileItRuns) {
+    struct Case {
+        const char* what;
+        std::function<void(Busy&)> whileRunning;
+        int runsAfterFiveFrames;
+        bool stillRepeating;
+    };
+    const Case cases[] = {
+        {"adds many calls",
+         [](Busy& busy) {
+             EXPECT_TRUE(busy.IsInvoking(&Busy::Tick));
+             for (int i = 0; i < 64; ++i) {
+                 busy.Invoke(&Busy::Spare, 10.0f);
+             }
+         },
+         5, true},
+        {"cancels itself", [](Busy& busy) { busy.CancelInvoke(&Busy::Tick); }, 1, false},
+        {"cancels every call", [](Busy& busy) { busy.CancelInvoke(); }, 1, false},
+        {"cancels itself and starts again",
+         [](Busy& busy) {
+             busy.CancelInvoke(&Busy::Tick);
+             busy.InvokeRepeating(&Busy::Tick, 0.0f, 0.0f);
+         },
+         5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* busy = GameObject::Create("busy")->AddComponent<Busy>();
+        busy->whileRunning = c.whileRunning;
+        busy->InvokeRepeating(&Busy::Tick, 0.0f, 0.0f);
+        Frames(5);
+        EXPECT_EQ(busy->runs, c.runsAfterFiveFrames);
+        EXPECT_EQ(busy->IsInvoking(&Busy::Tick), c.stillRepeating);
+        Destroy(&busy->GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(DelayedCallsTest, ARepeatingCallThatThrowsStillRepeats) {
+    auto* busy = GameObject::Create("busy")->AddComponent<Busy>();
+    busy->whileRunning = [](Busy& self) {
+        if (self.runs == 1) {
+            throw std::runtime_error("boom");
+        }
+    };
+    busy->InvokeRepeating(&Busy::Tick, 0.0f, 0.0f);
+    EXPECT_THROW(Frames(1), std::runtime_error);
+    Frames(2);
+    EXPECT_EQ(busy->runs, 3);
+    EXPECT_TRUE(busy->IsInvoking(&Busy::Tick));
 }
 
 }  // namespace
