@@ -18,12 +18,16 @@ void SurvivorPills::Update() {
         return;
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        const std::string name(kSeatFigureNames[seat]);
+        const std::string_view name = kSeatFigureNames[seat];
         const bool out = std::find(Round->Names.begin(), Round->Names.end(), name) != Round->Names.end();
         engine::SetActive(Crosses[seat], out);
         if (engine::Image* pill = Pills[seat].Get()) {
+            // The seat colour is put back on the pill elsewhere; only its see-through is ours.
             const engine::Color colour = pill->GetColor();
-            pill->SetColor(colour.WithAlpha(out ? 0.45f : 1.0f));
+            const float alpha = out ? 0.45f : 1.0f;
+            if (colour.a != alpha) {
+                pill->SetColor(colour.WithAlpha(alpha));
+            }
         }
     }
 }
