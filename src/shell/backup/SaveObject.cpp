@@ -133,7 +133,15 @@ void AppendString(std::string& out, std::string_view text) {
     out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void AppendStrings(std::string& out, const char* name, const std::vector<std::string>& list) {
+void AppendInt(std::string& out, int value) {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+// `"name":[a,b,...]`, each entry written by `append`.
+template <class Entry, class Append>
+void AppendList(std::string& out, const char* name, const std::vector<Entry>& list, Append append) {
     out += '"';
     out += name;
     out += "\":[";
@@ -141,15 +149,9 @@ void AppendStrings(std::string& out, const char* name, const std::vector<std::st
         if (i > 0) {
             out += ',';
         }
-        AppendString(out, list[i]);
+        append(out, list[i]);
     }
     out += ']';
-}
-
-void AppendInt(std::string& out, int value) {
-    std::array<char, 16> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.append(digits.data(), end);
 }
 
 }  // namespace
@@ -160,18 +162,13 @@ std::string SaveObject::ToJson() const {
     std::string out;
     out.reserve(64 + 24 * (JsonKeysList.size() + JsonNamesKeysList.size() + JsonNamesAmountList.size()));
     out += '{';
-    AppendStrings(out, "JsonKeysList", JsonKeysList);
-    out += ",\"JsonAmountList\":[";
-    for (size_t i = 0; i < JsonAmountList.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        AppendInt(out, JsonAmountList[i]);
-    }
-    out += "],";
-    AppendStrings(out, "JsonNamesKeysList", JsonNamesKeysList);
+    AppendList(out, "JsonKeysList", JsonKeysList, AppendString);
     out += ',';
-    AppendStrings(out, "JsonNamesAmountList", JsonNamesAmountList);
+    AppendList(out, "JsonAmountList", JsonAmountList, AppendInt);
+    out += ',';
+    AppendList(out, "JsonNamesKeysList", JsonNamesKeysList, AppendString);
+    out += ',';
+    AppendList(out, "JsonNamesAmountList", JsonNamesAmountList, AppendString);
     out += ",\"JsonMyPoints\":";
     out += Json(JsonMyPoints).dump();
     out += ",\"JsonSaveNum\":";
