@@ -113,10 +113,6 @@ void Pair(const Json* keys, const Json* values, engine::SettingType type, const 
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Plain printable ASCII needs no escaping; anything else is left to the JSON library, so the text
 // is the one it would write.
 void AppendString(std::string& out, std::string_view text) {

@@ -69,9 +69,10 @@ PooledBurstDef SparkBurst() {
 }
 
 GameObject* MakeStar() {
+    const PooledBurstDef burst = SparkBurst();
     GameObject* star = GameObject::Create(kSparkName);
-    star->AddComponent<engine::ParticleSystem>(BurstParticles(SparkBurst()));
-    engine::Destroy(star, SparkBurst().duration);
+    star->AddComponent<engine::ParticleSystem>(BurstParticles(burst));
+    engine::Destroy(star, burst.duration);
     return star;
 }
 
