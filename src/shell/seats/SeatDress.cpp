@@ -48,7 +48,8 @@ SeatDress DressSeatFigure(engine::GameObject* figure, int seat, const SeatDressD
         dress.hatColour->SR.emplace_back(sprite);
     }
 
-    dress.effect = figure->AddComponent<PlayerParticlesEffect>();
+    dress.effect =
+        (def.effectParent != nullptr ? def.effectParent : figure)->AddComponent<PlayerParticlesEffect>();
     dress.effect->IsRed = seat == 0;
     dress.effect->IsBlue = seat == 1;
     dress.effect->IsGreen = seat == 2;

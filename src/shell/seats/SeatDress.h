@@ -19,7 +19,8 @@ struct SeatDressDef {
     float hatSize = 0.6f;
     int hatOrder = 20;  // above the figure's own drawing
     float effectSize = 1.0f;
-    int effectOrder = 5;  // under the figure
+    int effectOrder = 5;                         // under the figure
+    engine::GameObject* effectParent = nullptr;  // the part the effect rides with; the figure when empty
 };
 
 struct SeatDress {

@@ -222,8 +222,12 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
         }
     }
     shell::DressInSeatColour(*root, seat, tinted);
+    // A ragdoll's root stays where the fighter appeared: the bought effect rides on the torso.
     shell::DressSeatFigure(root, seat,
-                           {.hatParent = ninja->Head.Get(), .hatPosition = {0.0f, 0.2f}, .hatSize = 0.45f});
+                           {.hatParent = ninja->Head.Get(),
+                            .hatPosition = {0.0f, 0.2f},
+                            .hatSize = 0.45f,
+                            .effectParent = torso != nullptr ? &torso->GetGameObject() : nullptr});
     return root;
 }
 

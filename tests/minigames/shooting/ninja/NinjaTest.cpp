@@ -16,6 +16,7 @@
 #include "minigames/shooting/ninja/PartScript.h"
 #include "minigames/shooting/ninja/SpaceShipScript.h"
 #include "minigames/shooting/ninja/WooshScript.h"
+#include "shell/effects/PlayerParticlesEffect.h"
 #include "support/RoundFixture.h"
 
 namespace minigames {
@@ -41,6 +42,22 @@ protected:
     }
     static void Ready(NinjaPart& part) { part.DamageTimer = 0.5f; }
 };
+
+// A ragdoll's root never moves: a seat's bought effect must ride on the torso, not stay behind
+// where the fighter appeared.
+TEST_F(NinjaTest, ASeatsBoughtEffectFollowsItsFighter) {
+    Start("Ninja", 4, 0, {{"PartRed", 1}});
+    Harness().StepSeconds(3.0f);  // gravity has come on and the fighters have fallen
+    NinjaScript& red = Fighter(0);
+    auto* effect = red.GetGameObject().GetComponentInChildren<shell::PlayerParticlesEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->ParticleObject.IsValid());
+    const glm::vec3 torso = Part(red, 0).GetTransform().Position();
+    const glm::vec3 shown = effect->ParticleObject->GetTransform().Position();
+    EXPECT_LT(glm::distance(glm::vec2(torso), glm::vec2(shown)), 0.01f);
+    EXPECT_GT(glm::distance(glm::vec2(red.GetTransform().Position()), glm::vec2(shown)), 0.5f)
+        << "the fighter's root stays where it appeared";
+}
 
 TEST_F(NinjaTest, FightersFloatUntilTheStartAndFallOnceGravityIsOn) {
     LoadRound("Ninja", {.players = 4});
