@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -89,7 +90,7 @@ struct PartDef {
     float mass;
     const char* tag;
     glm::vec2 pivot;  // the hinge on the torso, in the part's own frame
-    float low, high;  // how far it turns against the torso
+    float low, high;  // how far it turns against the torso; a shoulder (both 0) turns all the way round
 };
 
 // A ragdoll seen side-on: the torso in the middle, the head above, arms at the shoulders and
@@ -97,34 +98,31 @@ struct PartDef {
 const PartDef kParts[] = {
     {"Torso", "NinjaTorso", {0.0f, 0.0f}, {0.44f, 0.7f}, 1.0f, "Chikken", {}, 0.0f, 0.0f},
     {"Head", "NinjaHead", {0.0f, 0.56f}, {0.26f, 0.0f}, 0.45f, "Chikken", {0.0f, -0.22f}, -35.0f, 35.0f},
-    {"ArmLeft",
-     "NinjaLimb",
-     {-0.3f, 0.02f},
-     {0.14f, 0.56f},
-     0.25f,
-     "Finish3",
-     {0.0f, 0.24f},
-     -160.0f,
-     160.0f},
-    {"ArmRight",
-     "NinjaLimb",
-     {0.3f, 0.02f},
-     {0.14f, 0.56f},
-     0.25f,
-     "Finish3",
-     {0.0f, 0.24f},
-     -160.0f,
-     160.0f},
+    {"ArmLeft", "NinjaLimb", {-0.3f, 0.02f}, {0.14f, 0.56f}, 0.25f, "Finish3", {0.0f, 0.24f}, 0.0f, 0.0f},
+    {"ArmRight", "NinjaLimb", {0.3f, 0.02f}, {0.14f, 0.56f}, 0.25f, "Finish3", {0.0f, 0.24f}, 0.0f, 0.0f},
     {"LegLeft", "NinjaLimb", {-0.12f, -0.62f}, {0.16f, 0.6f}, 0.35f, "Finish2", {0.0f, 0.26f}, -70.0f, 70.0f},
     {"LegRight", "NinjaLimb", {0.12f, -0.62f}, {0.16f, 0.6f}, 0.35f, "Finish2", {0.0f, 0.26f}, -70.0f, 70.0f},
 };
 
-GameObject* MakeSaber(GameObject* arm, int seat) {
+// The blade hangs below the hand: 0.7 long, its centre 0.62 below the arm's.
+constexpr float kBladeAt = -0.62f;
+constexpr glm::vec2 kBlade{0.08f, 0.7f};
+
+// A saber arm is one convex outline from the shoulder, as wide as the arm, to the blade's tip, as
+// wide as the blade: the physics handles one shape a step instead of two, and it hits and blocks
+// as one, the way the arm and its blade count in the rules.
+std::vector<glm::vec2> SaberArmOutline(glm::vec2 arm) {
+    const float top = 0.5f * arm.y;
+    const float tip = kBladeAt - 0.5f * kBlade.y;
+    return {{-0.5f * arm.x, top}, {-0.5f * kBlade.x, tip}, {0.5f * kBlade.x, tip}, {0.5f * arm.x, top}};
+}
+
+// The drawn blade; the arm's outline is its collider.
+GameObject* MakeSaber(GameObject* arm) {
     GameObject* sword = GameObject::Create("Sword", arm);
-    sword->GetTransform().SetLocalPosition({0.0f, -0.62f, 0.0f});
+    sword->GetTransform().SetLocalPosition({0.0f, kBladeAt, 0.0f});
     sword->SetTag("Finish3");
-    sword->SetLayer(kNinjaLayerBase + seat);
-    sword->AddComponent<engine::BoxCollider2D>(engine::BoxColliderDef{.size = {0.08f, 0.7f}});
+    sword->SetLayer(arm->Layer());
     sword->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sprite = "NinjaSaber", .sortingOrder = 12});
     return sword;
@@ -159,8 +157,12 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
                                                                                     .angularDrag = 2.0f,
                                                                                     .gravityScale = 0.0f,
                                                                                     .canSleep = true});
+        const bool saberArm = sabers && std::string(def.tag) == "Finish3";
         if (def.size.y == 0.0f) {
             part->AddComponent<engine::CircleCollider2D>(engine::CircleColliderDef{.radius = def.size.x});
+        } else if (saberArm) {
+            part->AddComponent<engine::PolygonCollider2D>(
+                engine::PolygonColliderDef{.points = SaberArmOutline(def.size)});
         } else {
             part->AddComponent<engine::BoxCollider2D>(engine::BoxColliderDef{.size = def.size});
         }
@@ -182,11 +184,10 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
             woosh->NinjaScript = ninja;
             woosh->StarPrefab = {kSparkName, MakeStar};
             woosh->Source = part->AddComponent<engine::AudioSource>(engine::AudioSourceDef{.volume = 0.6f});
-            const bool arm = std::string(def.tag) == "Finish3";
-            if (arm && sabers) {
+            if (saberArm) {
                 woosh->IsSword = true;
                 woosh->SwordSounds = engine::AudioClips::GetAll({"laser", "hit"});
-                MakeSaber(part, seat);
+                MakeSaber(part);
             }
         } else {
             auto* partScript = part->AddComponent<PartScript>();
@@ -201,7 +202,7 @@ GameObject* MakeNinja(int seat, bool bot, bool sabers, glm::vec2 at) {
         } else {
             part->AddComponent<engine::HingeJoint2D>(engine::HingeJoint2DDef{.connectedBody = torso,
                                                                              .anchor = def.pivot,
-                                                                             .useLimits = true,
+                                                                             .useLimits = def.low != def.high,
                                                                              .limits = {def.low, def.high}});
         }
         if (std::string(def.name) == "Head") {

@@ -7,8 +7,8 @@ struct NinjaTuning {
     float health = 100.0f;
     float moveSpeed = 40.0f;  // the push on a fighter's head: a full stick lifts it
     float gravity = -9.8f;    // switched on for the fighters at the start
-    int velocityPasses = 4;   // of the physics solver each step
-    int positionPasses = 2;
+    int velocityPasses = 3;   // of the physics solver each step
+    int positionPasses = 1;
     float wallThickness = 2.0f;  // far more than a part moves in a step
     float hazardOnBody = 20.0f;  // a shuriken or laser on the torso or head
     float hazardOnLimb = 15.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Services.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "minigames/shooting/ninja/ChildScript.h"
 #include "minigames/shooting/ninja/NinjaBoxScript.h"
@@ -136,6 +137,37 @@ TEST_F(NinjaTest, EveryPartsCooldownClockRunsOnFrameTime) {
         for (int index = 0; index < 6; ++index) {
             SCOPED_TRACE("seat " + std::to_string(seat) + " part " + std::to_string(index));
             EXPECT_NEAR(Part(Fighter(seat), index).DamageTimer, 0.4f, 0.02f);
+        }
+    }
+}
+
+// A saber arm is one shape from shoulder to blade tip: what meets the blade meets the arm (its
+// tag, its fighter's name); beside the thin blade, and below a bare arm, there is nothing.
+TEST_F(NinjaTest, ASabersBladeHitsAsPartOfItsArm) {
+    struct Case {
+        const char* scene;
+        glm::vec2 from;  // the arm's centre, the fighter floating upright
+        bool hits;
+    };
+    const Case cases[] = {
+        {"Ninja2", {0.0f, -0.93f}, true},   // the blade's tip
+        {"Ninja2", {0.0f, -0.4f}, true},    // where the blade meets the hand
+        {"Ninja2", {0.06f, -0.9f}, false},  // beside the blade, as wide as the arm
+        {"Ninja", {0.0f, -0.93f}, false},   // no blade at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.from.x) + ", " +
+                     std::to_string(c.from.y));
+        LoadRound(c.scene, {.players = 1});
+        Harness().Step(1);
+        engine::GameObject& arm = Part(Fighter(0), 3).GetGameObject();
+        const glm::vec2 point = glm::vec2(arm.GetTransform().Position()) + c.from;
+        engine::Collider2D* hit = engine::Physics2D::OverlapPoint(point);
+        EXPECT_EQ(hit != nullptr, c.hits);
+        if (hit != nullptr) {
+            EXPECT_EQ(&hit->GetGameObject(), &arm);
+            EXPECT_EQ(hit->GetGameObject().Tag(), "Finish3");
+            EXPECT_EQ(hit->GetGameObject().Name(), "PlayerRed");
         }
     }
 }
