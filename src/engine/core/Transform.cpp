@@ -48,10 +48,26 @@ glm::quat QuaternionFromEuler(const glm::vec3& degrees) {
 }
 
 glm::vec3 EulerFromQuaternion(const glm::quat& rotation) {
+    const glm::quat q = glm::normalize(rotation);
     float y = 0.0f;
     float x = 0.0f;
     float z = 0.0f;
-    glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(rotation)), y, x, z);
+    if (q.x == 0.0f && q.y == 0.0f) {
+        // A turn about z alone, as every flat figure's is. The general extraction below then
+        // takes atan2(+-0, positive), sin(+-0) and cos(+-0), which are exactly +-0, +-0 and 1:
+        // skipping them leaves one atan2 of the same matrix entries and the same answer to the bit.
+        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+        const float m02 = 2.0f * (q.x * q.z - q.w * q.y);
+        const float m10 = 2.0f * (q.x * q.y - q.w * q.z);
+        const float m12 = 2.0f * (q.y * q.z + q.w * q.x);
+        const float m20 = 2.0f * (q.x * q.z + q.w * q.y);
+        const float m21 = 2.0f * (q.y * q.z - q.w * q.x);
+        y = m20;
+        x = -m21;
+        z = std::atan2(y * m12 - m10, m00 - y * m02);
+    } else {
+        glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
+    }
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include "CoreFixture.h"
 
@@ -90,6 +97,37 @@ TEST_F(Transforms, EulerAnglesRoundTripInDegreesWithinZeroTo360) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
         ExpectNear(EulerFromQuaternion(QuaternionFromEuler(c.in)), c.out);
+    }
+}
+
+// Turns about z alone take a short way through the extraction; it must answer as the general
+// one does, bit for bit (seeded rounds replay only if it does), signed zeros and all.
+TEST_F(Transforms, AFlatTurnsEulerAnglesMatchTheGeneralExtractionExactly) {
+    const auto general = [](const glm::quat& rotation) {
+        float y = 0.0f;
+        float x = 0.0f;
+        float z = 0.0f;
+        glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(rotation)), y, x, z);
+        return glm::degrees(glm::vec3(x, y, z));
+    };
+    const auto bits = [](float value) {
+        return std::bit_cast<uint32_t>(value);
+    };
+    std::vector<glm::quat> turns = {{1, 0, 0, 0},         {-1, 0, 0, 0}, {0, 0, 0, 1},     {0, 0, 0, -1},
+                                    {1, -0.0f, -0.0f, 0}, {2, 0, 0, 2},  {0.5f, 0, 0, -3}, {1, 0, 0, 1e-7f}};
+    for (float degrees = -725.0f; degrees <= 725.0f; degrees += 0.37f) {
+        turns.push_back(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+    }
+    for (const glm::quat& turn : turns) {
+        SCOPED_TRACE(::testing::Message() << turn.w << "," << turn.x << "," << turn.y << "," << turn.z);
+        const glm::vec3 expected = general(turn);
+        const glm::vec3 shown = EulerFromQuaternion(turn);
+        for (int axis = 0; axis < 3; ++axis) {
+            float wrapped = std::fmod(expected[axis], 360.0f);
+            wrapped = wrapped < 0.0f ? wrapped + 360.0f : wrapped;
+            wrapped = wrapped >= 360.0f - 1e-4f ? 0.0f : wrapped;
+            EXPECT_EQ(bits(shown[axis]), bits(wrapped)) << "axis " << axis;
+        }
     }
 }
 
