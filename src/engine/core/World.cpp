@@ -383,6 +383,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     component.detached_ = true;
+    componentsLeftObjects_ = true;
     ReleaseCallsAndRoutines(component);
 }
 
@@ -396,9 +397,15 @@ void World::RemoveDeadEntries() {
     std::erase_if(updaters_, detached);
     std::erase_if(lateUpdaters_, detached);
     std::erase_if(pendingStarts_, [](const Ref<Component>& ref) { return !ref.IsValid() || ref->detached_; });
-    for (auto& object : objects_) {
-        if (!object->released_) {
-            std::erase_if(object->components_, [](const auto& component) { return component->detached_; });
+    // Whole objects that went take their components with them; only a component destroyed on
+    // its own leaves a dead entry in a live object's list.
+    if (componentsLeftObjects_) {
+        componentsLeftObjects_ = false;
+        for (auto& object : objects_) {
+            if (!object->released_) {
+                std::erase_if(object->components_,
+                              [](const auto& component) { return component->detached_; });
+            }
         }
     }
     std::erase_if(objects_, [](const auto& object) { return object->released_; });

@@ -83,6 +83,8 @@ private:
     std::vector<Ref<Component>> batchComponents_;
     std::vector<ObjectRef> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // A component went from an object that stays: the objects' own lists need sweeping too.
+    bool componentsLeftObjects_ = false;
     struct DelayedDestroy {
         ObjectRef object;
         double due;
