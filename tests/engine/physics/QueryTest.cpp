@@ -251,5 +251,108 @@ TEST_F(NearestRay, TheSingleRaycastNamesTheFirstOfTheFullList) {
     }
 }
 
+// A world of a few colliders is walked collider by collider, a bigger one through Box2D's tree:
+// over a table of rays through ties, triggers, layers, a ray starting inside a collider or inside
+// an edge loop, the nearest hit must be the full list's first, and both alike in either world.
+TEST_F(NearestRay, NearestAndFullCastsAgreeInSmallAndLargeWorlds) {
+    GameObject* arena = Make("Arena", {0.0f, 0.0f});
+    arena->SetLayer(12);
+    arena->AddComponent<EdgeCollider2D>(EdgeColliderDef{
+        .points = {{-8.0f, -4.0f}, {8.0f, -4.0f}, {8.0f, 4.0f}, {-8.0f, 4.0f}}, .loop = true});
+    Make("TieFirst", {5.0f, 0.0f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    Make("TieSecond", {5.0f, 0.2f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    GameObject* zone = Make("Zone", {2.0f, 0.0f});
+    zone->SetLayer(13);
+    zone->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 3.0f}, .isTrigger = true});
+    Make("Holder", {-1.0f, 0.1f})->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f});
+    Make("Hidden", {0.5f, 0.1f})
+        ->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {0.2f, 2.0f}})
+        ->SetEnabled(false);
+    Make("Ledge", {0.0f, -3.0f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {2.0f, 2.0f}});
+    // A ray from its middle leaves through one of its end circles: a collider holding the origin.
+    Make("Capsule", {-5.0f, -1.0f})
+        ->AddComponent<CapsuleCollider2D>(
+            CapsuleColliderDef{.size = {3.0f, 1.0f}, .direction = CapsuleDirection::Horizontal});
+    GameObject* mover = Ball("Mover", {-4.0f, 2.0f});
+    mover->GetComponent<Rigidbody2D>()->SetVelocity({2.0f, -1.0f});
+    Steps(3);
+    struct Case {
+        glm::vec2 origin;
+        glm::vec2 direction;
+        float distance;
+        uint32_t mask;
+        const char* nearest;  // what the small world's nearest hit is, or "" for none
+    };
+    const Case cases[] = {
+        {{-1.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Zone"},     // starts inside Holder
+        {{-1.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, ~(1u << 13), "TieFirst"},           // the tie, made first wins
+        {{2.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "TieFirst"},  // starts inside Zone
+        {{6.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Arena"},     // inside the loop
+        {{6.0f, 0.1f}, {1.0f, 0.0f}, 1.5f, Physics2D::kAllLayers, ""},           // short of the wall
+        {{-6.0f, -2.0f}, {1.0f, 0.0f}, 20.0f, 1u << 0, "Ledge"},                 // along its top face
+        {{-7.0f, 3.5f}, {1.0f, -0.5f}, 20.0f, Physics2D::kAllLayers, ""},        // filled in below
+        {{0.0f, 0.1f}, {-1.0f, 0.0f}, 20.0f, 1u << 5, ""},                       // a layer nobody is on
+        {{-7.0f, -1.0f}, {1.0f, 0.3f}, Physics2D::kUnbounded, Physics2D::kAllLayers, "Capsule"},
+        {{-5.0f, -1.0f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Zone"},  // starts inside Capsule
+    };
+    struct Answer {
+        std::string name;
+        float distance;
+        glm::vec2 normal;
+    };
+    const auto answer = [](const RaycastHit2D& hit) {
+        return hit ? Answer{hit.collider->Name(), hit.distance, hit.normal} : Answer{"", 0.0f, {}};
+    };
+    const auto ask = [&] {
+        std::vector<Answer> nearest;
+        std::vector<Names_> lists;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.origin.x << "," << c.origin.y << " mask " << c.mask);
+            const std::vector<RaycastHit2D> all =
+                Physics2D::RaycastAll(c.origin, c.direction, c.distance, c.mask);
+            const RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance, c.mask);
+            const Answer listed = answer(all.empty() ? RaycastHit2D{} : all.front());
+            const Answer single = answer(first);
+            EXPECT_EQ(single.name, listed.name);
+            EXPECT_FLOAT_EQ(single.distance, listed.distance);
+            EXPECT_EQ(single.normal, listed.normal);
+            if (first) {
+                EXPECT_EQ(first.point, c.origin + glm::normalize(c.direction) * first.distance);
+            }
+            nearest.push_back(single);
+            Names_ names;
+            for (const RaycastHit2D& hit : all) {
+                names.push_back(hit.collider->Name() + " " + std::to_string(hit.distance));
+            }
+            lists.push_back(names);
+        }
+        return std::pair{nearest, lists};
+    };
+    const auto [small, smallLists] = ask();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (*cases[i].nearest != '\0') {
+            EXPECT_EQ(small[i].name, cases[i].nearest) << "case " << i;
+        }
+    }
+    EXPECT_EQ(small[4].name, "");
+    EXPECT_EQ(small[7].name, "");
+    EXPECT_NE(small[6].name, "");
+    EXPECT_EQ(smallLists[0],
+              (Names_{"Zone 2.500000", "TieFirst 5.500000", "TieSecond 5.500000", "Arena 9.000000"}));
+
+    for (int i = 0; i < 40; ++i) {
+        Make("Far" + std::to_string(i), {100.0f + static_cast<float>(i), 100.0f})
+            ->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f});
+    }
+    const auto [large, largeLists] = ask();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(large[i].name, small[i].name);
+        EXPECT_FLOAT_EQ(large[i].distance, small[i].distance);
+        EXPECT_EQ(large[i].normal, small[i].normal);
+        EXPECT_EQ(largeLists[i], smallLists[i]);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

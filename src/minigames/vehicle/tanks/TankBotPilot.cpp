@@ -77,6 +77,10 @@ bool TankBotPilot::Dodge(TankPlayer& tank) {
     shots &= ~(1u << tank.GetGameObject().Layer());
     for (engine::Collider2D* collider :
          engine::Physics2D::OverlapCircleAll(at, kTanks.botDodgeLookout, shots)) {
+        // Every shell flies on a trigger; a tank's hull is solid and is passed over at once.
+        if (!collider->IsTrigger()) {
+            continue;
+        }
         engine::GameObject& object = collider->GetGameObject();
         const auto* shell = object.GetComponent<BooletScript>();
         const auto* body = object.GetComponent<engine::Rigidbody2D>();

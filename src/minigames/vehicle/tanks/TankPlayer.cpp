@@ -372,20 +372,29 @@ void TankPlayer::BotControl(float dt) {
     const glm::vec2 from = glm::vec2(GetTransform().Position());
     const glm::vec2 ahead = glm::vec2(GetTransform().Right());
     const glm::vec2 flank = glm::vec2(GetTransform().Up());
+    // Standing, the bot waits for the tank to come round into the front ray alone: the flank rays
+    // look only until one of them sees a tank.
     for (const glm::vec2& side : {flank, -flank}) {
+        if (IsStand) {
+            break;
+        }
         const engine::RaycastHit2D hit =
             engine::Physics2D::Raycast(from, side, kTanks.botRayReach, layerMask);
-        if (hit && hit.collider->CompareTag("Player") && !IsStand) {
+        if (hit && hit.collider->CompareTag("Player")) {
             IsStand = true;
             AImoveTime = 0.0f;
         }
     }
     const engine::RaycastHit2D front = engine::Physics2D::Raycast(from, ahead, kTanks.botRayReach, layerMask);
     // How far the way ahead is clear for the whole width of the tank: the middle ray alone slips
-    // past a wall end or a turret that the hull runs into, and the bot would push on for ever.
+    // past a wall end or a turret that the hull runs into, and the bot would push on for ever. Only
+    // a bot on the move asks, and not when the middle ray already stops it.
     bool seen = static_cast<bool>(front);
     float clear = front ? front.distance : engine::Physics2D::kUnbounded;
     for (const float side : {kTanks.botProbeSide, -kTanks.botProbeSide}) {
+        if (IsStand || clear <= kTanks.botNear) {
+            break;
+        }
         const engine::RaycastHit2D edge =
             engine::Physics2D::Raycast(from + flank * side, ahead, kTanks.botRayReach, layerMask);
         if (edge) {
