@@ -364,7 +364,7 @@ void TankPlayer::BotControl(float dt) {
     if (TankBotPilot::Dodge(*this)) {
         return;
     }
-    const auto* round = dynamic_cast<TankRound*>(Round.Get());
+    const TankRound* round = Rules();
     if (IsFlagGame || (round != nullptr && round->BotsHunt())) {
         PilotControl(dt);
         return;
@@ -522,6 +522,16 @@ bool TankPlayer::Defends() const {
     const engine::ObjectRef& mate = players[Seat == 2 ? 1 : 0];
     const auto* first = mate.IsValid() ? mate->GetComponent<TankPlayer>() : nullptr;
     return first != nullptr && first->IsAiPlayer && first->GetGameObject().ActiveInHierarchy();
+}
+
+const TankRound* TankPlayer::Rules() const {
+    // Asked by every bot every frame: the cast is made again only when the round's pointer changes.
+    engine::Component* round = Round.Get();
+    if (round != rulesOf_) {
+        rulesOf_ = round;
+        rules_ = dynamic_cast<const TankRound*>(round);
+    }
+    return rules_;
 }
 
 float TankPlayer::Scale() const {

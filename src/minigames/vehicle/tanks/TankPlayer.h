@@ -116,8 +116,13 @@ private:
     void SetScale(float scale);
     void PlayShieldClip(const char* clip);
     engine::GameObject* ShotFrom(const engine::Template& shot, engine::GameObject& point);
+    // The mode's controller as a TankRound, or none.
+    const TankRound* Rules() const;
+
     bool started_ = false;
     TankBotPilot pilot_;
+    mutable const engine::Component* rulesOf_ = nullptr;
+    mutable const TankRound* rules_ = nullptr;
 };
 
 }  // namespace minigames
