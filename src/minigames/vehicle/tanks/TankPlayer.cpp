@@ -485,7 +485,7 @@ void TankPlayer::PilotControl(float dt) {
 }
 
 bool TankPlayer::CoverReturn(float dt) {
-    const auto* round = dynamic_cast<const TankRound*>(Round.Get());
+    const TankRound* round = Rules();
     if (round == nullptr) {
         return false;
     }
@@ -504,8 +504,8 @@ bool TankPlayer::CoverReturn(float dt) {
 }
 
 const TankPlayer* TankPlayer::FlagCarrier() const {
-    for (const engine::ObjectRef& figure : dynamic_cast<const shell::RoundController&>(*Round).Player) {
-        if (const auto* other = figure.IsValid() ? figure->GetComponent<TankPlayer>() : nullptr;
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        if (const TankPlayer* other = SeatTank(seat);
             other != nullptr && other->TeamID != TeamID && other->IsHaveFlag) {
             return other;
         }
@@ -518,9 +518,7 @@ bool TankPlayer::Defends() const {
     if (Seat != 2 && Seat != 3) {
         return false;
     }
-    const auto& players = dynamic_cast<const shell::RoundController&>(*Round).Player;
-    const engine::ObjectRef& mate = players[Seat == 2 ? 1 : 0];
-    const auto* first = mate.IsValid() ? mate->GetComponent<TankPlayer>() : nullptr;
+    const TankPlayer* first = SeatTank(Seat == 2 ? 1 : 0);
     return first != nullptr && first->IsAiPlayer && first->GetGameObject().ActiveInHierarchy();
 }
 
@@ -532,6 +530,32 @@ const TankRound* TankPlayer::Rules() const {
         rules_ = dynamic_cast<const TankRound*>(round);
     }
     return rules_;
+}
+
+const shell::RoundController* TankPlayer::Controller() const {
+    engine::Component* round = Round.Get();
+    if (round != controllerOf_) {
+        controllerOf_ = round;
+        controller_ = dynamic_cast<const shell::RoundController*>(round);
+    }
+    return controller_;
+}
+
+const TankPlayer* TankPlayer::SeatTank(int seat) const {
+    const shell::RoundController* round = Controller();
+    if (round == nullptr) {
+        return nullptr;
+    }
+    const engine::ObjectRef& figure = round->Player[static_cast<size_t>(seat)];
+    const engine::GameObject* object = figure.Get();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    SeatLookup& seen = seatTanks_[static_cast<size_t>(seat)];
+    if (!(seen.figure == figure) || seen.serial != object->ComponentSerial()) {
+        seen = {figure, object->ComponentSerial(), object->GetComponent<TankPlayer>()};
+    }
+    return seen.tank.Get();
 }
 
 float TankPlayer::Scale() const {
