@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -190,6 +192,46 @@ TEST_F(Queries, ACircleCastStopsWhereTheCircleFirstTouches) {
     EXPECT_EQ(Names(hits), (Names_{"Neighbour", "Wall"}));
     EXPECT_EQ(hits.front().distance, 0.0f);
     EXPECT_NEAR(hits.front().normal.y, -1.0f, 1e-3f);
+}
+
+// Shapes beside the cast's line: those the circle reaches are hit however little it reaches them,
+// those just out of its reach are not, whichever side of the line and however turned.
+TEST_F(Queries, ACircleCastHitsWhatItsEdgeGrazesAndNothingJustBeyond) {
+    struct Case {
+        const char* name;
+        glm::vec2 at;
+        float angle;
+        bool hit;
+    };
+    // The cast runs along y = 0 with a radius of 0.5; each box is 0.4 on a side.
+    const Case cases[] = {
+        {"Reached", {3.0f, 0.69f}, 0.0f, true},        // its near face 0.49 from the line
+        {"JustReached", {5.0f, -0.698f}, 0.0f, true},  // 0.498, below the line
+        {"JustBeyond", {7.0f, 0.72f}, 0.0f, false},    // 0.52
+        {"TurnedIn", {9.0f, 0.76f}, 45.0f, true},      // its corner 0.477 from the line
+        {"TurnedOut", {11.0f, -0.8f}, 45.0f, false},   // its corner 0.517 from the line
+        {"AtTheStart", {0.3f, 0.6f}, 0.0f, true},      // overlapped where the cast begins
+    };
+    for (const Case& c : cases) {
+        GameObject* box = Make(c.name, c.at);
+        box->GetTransform().SetRotation(glm::angleAxis(glm::radians(c.angle), glm::vec3(0.0f, 0.0f, 1.0f)));
+        box->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {0.4f, 0.4f}});
+    }
+    Steps(1);
+    Names_ expected;
+    for (const Case& c : cases) {
+        if (c.hit) {
+            expected.push_back(c.name);
+        }
+    }
+    Names_ found = Names(Physics2D::CircleCastAll({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, 20.0f));
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    // Cast the other way along the line, from its far end: the same shapes.
+    Names_ back = Names(Physics2D::CircleCastAll({20.0f, 0.0f}, 0.5f, {-1.0f, 0.0f}, 20.0f));
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, expected);
 }
 
 TEST_F(Queries, QueriesSeeBodiesWhereTheLastStepLeftThem) {

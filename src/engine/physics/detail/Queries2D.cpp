@@ -445,9 +445,17 @@ std::vector<RaycastHit2D> Queries2D::CircleCast(const glm::vec2& origin, float r
     box.upperBound = b2Max(from, from + translation) + b2Vec2(radius, radius);
     OriginCheck holdsOrigin(from);
     std::vector<Hit> hits;
+    // A shape whose box lies farther from the cast's line than the radius (and a margin past
+    // rounding) can be neither touched nor overlapped: the shape tests, most of the cost, are left out.
+    const b2Vec2 across = b2Cross(1.0f, ToB2(unit));
+    const b2Vec2 acrossSize = b2Abs(across);
+    const float reach = radius + b2_linearSlop;
     ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
         ColliderRecord& record = *RecordOf(proxy.fixture);
-        if (!OnLayers(record, layerMask) || holdsOrigin.Holds(record)) {
+        if (!OnLayers(record, layerMask) ||
+            b2Abs(b2Dot(across, from - proxy.aabb.GetCenter())) - b2Dot(acrossSize, proxy.aabb.GetExtents()) >
+                reach ||
+            holdsOrigin.Holds(record)) {
             return;
         }
         const b2Shape& shape = *proxy.fixture->GetShape();
