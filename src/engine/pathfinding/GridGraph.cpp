@@ -51,7 +51,7 @@ void GridGraph::OnDisable() {
 }
 
 void GridGraph::Start() {
-    if (!scanned_) {
+    if (scanOnStart && !scanned_) {
         Scan();
     }
 }

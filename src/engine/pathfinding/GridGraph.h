@@ -12,7 +12,9 @@ namespace engine {
 
 // The walkable grid of a scene, made from its walls: a cell is blocked when a solid collider that
 // does not move (no body, or a static one) on the wall layers overlaps it, grown by the clearance.
-// Its fields are scene data; the grid is scanned when the graph starts, and again on Scan().
+// Its fields are scene data; the grid is scanned when the graph starts (or, with `scanOnStart`
+// off, when a path is first asked for), and again on Scan(). Cells() and IsWalkable() answer for
+// the last scan.
 class GridGraph final : public Component {
 public:
     glm::vec2 boundsMin{-10.0f, -10.0f};
@@ -20,6 +22,9 @@ public:
     float cellSize = 0.5f;
     uint32_t wallLayers = 0xFFFFFFFFu;
     float clearance = 0.0f;  // how far a walker keeps from walls, its own radius
+    // Off for a scene whose walls stand still from start to end, where a grid made late is the
+    // same: a round in which nobody asks for a path never pays for the scan.
+    bool scanOnStart = true;
 
     ~GridGraph() override;
     // The first graph switched on in the scene, for walkers that are not given one.

@@ -138,7 +138,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const g
 
 RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
                                 uint32_t layerMask) {
-    return First(Queries2D(QueryWorld()).Raycast(origin, direction, distance, layerMask, true));
+    return Queries2D(QueryWorld()).RaycastNearest(origin, direction, distance, layerMask);
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(const glm::vec2& origin, float radius,

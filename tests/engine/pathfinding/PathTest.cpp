@@ -214,6 +214,20 @@ TEST_F(Paths, TheDestinationFollowsAMovingTargetAndTheFollowerCatchesIt) {
     EXPECT_LT(closest, 0.3f);
 }
 
+// A graph that does not scan at its start makes the same grid the first time a path is asked of it.
+TEST_F(Paths, AGraphLeftUnscannedAtItsStartScansForItsFirstPath) {
+    auto* late = GameObject::Create("LateGraph")->AddComponent<GridGraph>();
+    late->boundsMin = {0.0f, 0.0f};
+    late->boundsMax = {10.0f, 10.0f};
+    late->cellSize = 1.0f;
+    late->scanOnStart = false;
+    Steps(2);
+    EXPECT_EQ(late->Cells().width, 0);
+    EXPECT_EQ(late->FindPath({1.5f, 1.5f}, {8.2f, 1.7f}), graph_->FindPath({1.5f, 1.5f}, {8.2f, 1.7f}));
+    EXPECT_EQ(late->Cells().width, 10);
+    EXPECT_EQ(late->Cells().walkable, graph_->Cells().walkable);
+}
+
 TEST_F(Paths, BadGraphDataIsLoggedAndRepaired) {
     LogCapture log;
     graph_->cellSize = -1.0f;

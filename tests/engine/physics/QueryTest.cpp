@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -192,6 +194,46 @@ TEST_F(Queries, ACircleCastStopsWhereTheCircleFirstTouches) {
     EXPECT_NEAR(hits.front().normal.y, -1.0f, 1e-3f);
 }
 
+// Shapes beside the cast's line: those the circle reaches are hit however little it reaches them,
+// those just out of its reach are not, whichever side of the line and however turned.
+TEST_F(Queries, ACircleCastHitsWhatItsEdgeGrazesAndNothingJustBeyond) {
+    struct Case {
+        const char* name;
+        glm::vec2 at;
+        float angle;
+        bool hit;
+    };
+    // The cast runs along y = 0 with a radius of 0.5; each box is 0.4 on a side.
+    const Case cases[] = {
+        {"Reached", {3.0f, 0.69f}, 0.0f, true},        // its near face 0.49 from the line
+        {"JustReached", {5.0f, -0.698f}, 0.0f, true},  // 0.498, below the line
+        {"JustBeyond", {7.0f, 0.72f}, 0.0f, false},    // 0.52
+        {"TurnedIn", {9.0f, 0.76f}, 45.0f, true},      // its corner 0.477 from the line
+        {"TurnedOut", {11.0f, -0.8f}, 45.0f, false},   // its corner 0.517 from the line
+        {"AtTheStart", {0.3f, 0.6f}, 0.0f, true},      // overlapped where the cast begins
+    };
+    for (const Case& c : cases) {
+        GameObject* box = Make(c.name, c.at);
+        box->GetTransform().SetRotation(glm::angleAxis(glm::radians(c.angle), glm::vec3(0.0f, 0.0f, 1.0f)));
+        box->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {0.4f, 0.4f}});
+    }
+    Steps(1);
+    Names_ expected;
+    for (const Case& c : cases) {
+        if (c.hit) {
+            expected.push_back(c.name);
+        }
+    }
+    Names_ found = Names(Physics2D::CircleCastAll({0.0f, 0.0f}, 0.5f, {1.0f, 0.0f}, 20.0f));
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+    // Cast the other way along the line, from its far end: the same shapes.
+    Names_ back = Names(Physics2D::CircleCastAll({20.0f, 0.0f}, 0.5f, {-1.0f, 0.0f}, 20.0f));
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, expected);
+}
+
 TEST_F(Queries, QueriesSeeBodiesWhereTheLastStepLeftThem) {
     GameObject* ball = Ball("Ball", {0.0f, 0.0f});
     ball->GetComponent<Rigidbody2D>()->SetVelocity({50.0f, 0.0f});
@@ -248,6 +290,109 @@ TEST_F(NearestRay, TheSingleRaycastNamesTheFirstOfTheFullList) {
         ASSERT_NE(first.collider, nullptr);
         EXPECT_EQ(first.collider->Name(), all.front().collider->Name());
         EXPECT_FLOAT_EQ(first.distance, all.front().distance);
+    }
+}
+
+// A world of a few colliders is walked collider by collider, a bigger one through Box2D's tree:
+// over a table of rays through ties, triggers, layers, a ray starting inside a collider or inside
+// an edge loop, the nearest hit must be the full list's first, and both alike in either world.
+TEST_F(NearestRay, NearestAndFullCastsAgreeInSmallAndLargeWorlds) {
+    GameObject* arena = Make("Arena", {0.0f, 0.0f});
+    arena->SetLayer(12);
+    arena->AddComponent<EdgeCollider2D>(EdgeColliderDef{
+        .points = {{-8.0f, -4.0f}, {8.0f, -4.0f}, {8.0f, 4.0f}, {-8.0f, 4.0f}}, .loop = true});
+    Make("TieFirst", {5.0f, 0.0f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    Make("TieSecond", {5.0f, 0.2f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}});
+    GameObject* zone = Make("Zone", {2.0f, 0.0f});
+    zone->SetLayer(13);
+    zone->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 3.0f}, .isTrigger = true});
+    Make("Holder", {-1.0f, 0.1f})->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f});
+    Make("Hidden", {0.5f, 0.1f})
+        ->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {0.2f, 2.0f}})
+        ->SetEnabled(false);
+    Make("Ledge", {0.0f, -3.0f})->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {2.0f, 2.0f}});
+    // A ray from its middle leaves through one of its end circles: a collider holding the origin.
+    Make("Capsule", {-5.0f, -1.0f})
+        ->AddComponent<CapsuleCollider2D>(
+            CapsuleColliderDef{.size = {3.0f, 1.0f}, .direction = CapsuleDirection::Horizontal});
+    GameObject* mover = Ball("Mover", {-4.0f, 2.0f});
+    mover->GetComponent<Rigidbody2D>()->SetVelocity({2.0f, -1.0f});
+    Steps(3);
+    struct Case {
+        glm::vec2 origin;
+        glm::vec2 direction;
+        float distance;
+        uint32_t mask;
+        const char* nearest;  // what the small world's nearest hit is, or "" for none
+    };
+    const Case cases[] = {
+        {{-1.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Zone"},     // starts inside Holder
+        {{-1.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, ~(1u << 13), "TieFirst"},           // the tie, made first wins
+        {{2.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "TieFirst"},  // starts inside Zone
+        {{6.0f, 0.1f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Arena"},     // inside the loop
+        {{6.0f, 0.1f}, {1.0f, 0.0f}, 1.5f, Physics2D::kAllLayers, ""},           // short of the wall
+        {{-6.0f, -2.0f}, {1.0f, 0.0f}, 20.0f, 1u << 0, "Ledge"},                 // along its top face
+        {{-7.0f, 3.5f}, {1.0f, -0.5f}, 20.0f, Physics2D::kAllLayers, ""},        // filled in below
+        {{0.0f, 0.1f}, {-1.0f, 0.0f}, 20.0f, 1u << 5, ""},                       // a layer nobody is on
+        {{-7.0f, -1.0f}, {1.0f, 0.3f}, Physics2D::kUnbounded, Physics2D::kAllLayers, "Capsule"},
+        {{-5.0f, -1.0f}, {1.0f, 0.0f}, 20.0f, Physics2D::kAllLayers, "Zone"},  // starts inside Capsule
+    };
+    struct Answer {
+        std::string name;
+        float distance;
+        glm::vec2 normal;
+    };
+    const auto answer = [](const RaycastHit2D& hit) {
+        return hit ? Answer{hit.collider->Name(), hit.distance, hit.normal} : Answer{"", 0.0f, {}};
+    };
+    const auto ask = [&] {
+        std::vector<Answer> nearest;
+        std::vector<Names_> lists;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.origin.x << "," << c.origin.y << " mask " << c.mask);
+            const std::vector<RaycastHit2D> all =
+                Physics2D::RaycastAll(c.origin, c.direction, c.distance, c.mask);
+            const RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance, c.mask);
+            const Answer listed = answer(all.empty() ? RaycastHit2D{} : all.front());
+            const Answer single = answer(first);
+            EXPECT_EQ(single.name, listed.name);
+            EXPECT_FLOAT_EQ(single.distance, listed.distance);
+            EXPECT_EQ(single.normal, listed.normal);
+            if (first) {
+                EXPECT_EQ(first.point, c.origin + glm::normalize(c.direction) * first.distance);
+            }
+            nearest.push_back(single);
+            Names_ names;
+            for (const RaycastHit2D& hit : all) {
+                names.push_back(hit.collider->Name() + " " + std::to_string(hit.distance));
+            }
+            lists.push_back(names);
+        }
+        return std::pair{nearest, lists};
+    };
+    const auto [small, smallLists] = ask();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (*cases[i].nearest != '\0') {
+            EXPECT_EQ(small[i].name, cases[i].nearest) << "case " << i;
+        }
+    }
+    EXPECT_EQ(small[4].name, "");
+    EXPECT_EQ(small[7].name, "");
+    EXPECT_NE(small[6].name, "");
+    EXPECT_EQ(smallLists[0],
+              (Names_{"Zone 2.500000", "TieFirst 5.500000", "TieSecond 5.500000", "Arena 9.000000"}));
+
+    for (int i = 0; i < 40; ++i) {
+        Make("Far" + std::to_string(i), {100.0f + static_cast<float>(i), 100.0f})
+            ->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.5f});
+    }
+    const auto [large, largeLists] = ask();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(large[i].name, small[i].name);
+        EXPECT_FLOAT_EQ(large[i].distance, small[i].distance);
+        EXPECT_EQ(large[i].normal, small[i].normal);
+        EXPECT_EQ(largeLists[i], smallLists[i]);
     }
 }
 

@@ -35,20 +35,28 @@ void ForEachProxy(const b2World& world, const b2AABB& box, Visit visit) {
     world.GetContactManager().m_broadPhase.Query(&query, box);
 }
 
+bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
+    return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
+}
+
 // In a world this small a walk over the colliders costs less than a walk down the tree.
 constexpr size_t kScanAtMost = 32;
 
 // Every fixture child whose box meets `box`: the ones the broad phase would give, since a tree
 // leaf's box holds the fixture's own (the visitor tests that one). The order differs from the
-// tree's; callers sort what they find.
+// tree's; callers sort what they find. The walk passes over colliders off `layerMask` at once; the
+// visitor still has to refuse those the tree gives.
 template <class Visit>
-void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, Visit visit) {
+void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, uint32_t layerMask, Visit visit) {
     const std::vector<ColliderRecord*>& colliders = world.Colliders();
     if (colliders.size() > kScanAtMost) {
         ForEachProxy(world.Box2D(), box, visit);
         return;
     }
     for (const ColliderRecord* record : colliders) {
+        if (!OnLayers(*record, layerMask)) {
+            continue;
+        }
         for (b2Fixture* fixture : record->fixtures) {
             if (!fixture->GetBody()->IsEnabled()) {
                 continue;  // a switched-off body has no proxies
@@ -63,8 +71,68 @@ void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, Visit vi
     }
 }
 
-bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
-    return ((layerMask >> record.owner->GetGameObject().Layer()) & 1u) != 0;
+// Box2D's own ray walk, over the colliders instead of the tree in a small world: each fixture
+// child near the ray is cast against with the ray as the callback has cut it so far, and the
+// callback answers as Box2D's does (0 stops, a fraction cuts the ray there, below 0 leaves it).
+// The shape tests are Box2D's, so the hits are the tree's; only the order they come in differs.
+// The walk passes over colliders off `layerMask`, whose hits the callback would refuse anyway.
+void CastRay(const PhysicsWorld2D& world, b2RayCastCallback& callback, const b2Vec2& p1, const b2Vec2& p2,
+             uint32_t layerMask) {
+    const std::vector<ColliderRecord*>& colliders = world.Colliders();
+    if (colliders.size() > kScanAtMost) {
+        world.Box2D().RayCast(&callback, p1, p2);
+        return;
+    }
+    const b2Vec2 along = p2 - p1;
+    b2Vec2 unit = along;
+    unit.Normalize();
+    const b2Vec2 across = b2Cross(1.0f, unit);
+    const b2Vec2 acrossSize = b2Abs(across);
+    // A box is passed over only when the ray misses it by more than this: rounding never drops a
+    // shape that the exact test would hit.
+    const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+    float maxFraction = 1.0f;
+    b2AABB segment;
+    const auto cut = [&] {
+        const b2Vec2 end = p1 + maxFraction * along;
+        segment.lowerBound = b2Min(p1, end) - margin;
+        segment.upperBound = b2Max(p1, end) + margin;
+    };
+    cut();
+    for (const ColliderRecord* record : colliders) {
+        if (!OnLayers(*record, layerMask)) {
+            continue;
+        }
+        for (b2Fixture* fixture : record->fixtures) {
+            if (!fixture->GetBody()->IsEnabled()) {
+                continue;  // a switched-off body has no proxies
+            }
+            const int32 children = fixture->GetShape()->GetChildCount();
+            for (int32 child = 0; child < children; ++child) {
+                const b2AABB& aabb = fixture->GetAABB(child);
+                if (!b2TestOverlap(aabb, segment) ||
+                    b2Abs(b2Dot(across, p1 - aabb.GetCenter())) - b2Dot(acrossSize, aabb.GetExtents()) >
+                        b2_linearSlop) {
+                    continue;
+                }
+                const b2RayCastInput input{p1, p2, maxFraction};
+                b2RayCastOutput output;
+                if (!fixture->RayCast(&output, input, child)) {
+                    continue;
+                }
+                const float fraction = output.fraction;
+                const float value = callback.ReportFixture(fixture, (1.0f - fraction) * p1 + fraction * p2,
+                                                           output.normal, fraction);
+                if (value == 0.0f) {
+                    return;
+                }
+                if (value > 0.0f) {
+                    maxFraction = value;
+                    cut();
+                }
+            }
+        }
+    }
 }
 
 // The lists a query fills before it answers, kept between queries: bots ask every few steps.
@@ -183,6 +251,45 @@ private:
     OriginCheck origin_;
 };
 
+// Keeps the nearest hit alone (ties to the collider made first), cutting the ray a little past it;
+// whether a collider holds the origin is asked only of a hit that would be the nearest.
+class NearestCollector final : public b2RayCastCallback {
+public:
+    NearestCollector(const b2Vec2& origin, uint32_t layerMask, float clipSlack)
+        : origin_(origin), layerMask_(layerMask), clipSlack_(clipSlack) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& normal,
+                        float fraction) override {
+        ColliderRecord& record = *RecordOf(fixture);
+        if (!OnLayers(record, layerMask_)) {
+            return -1.0f;
+        }
+        if (best_ != nullptr &&
+            (fraction > fraction_ || (fraction == fraction_ && record.serial >= best_->serial))) {
+            return -1.0f;
+        }
+        if (record.Contains(origin_)) {
+            return -1.0f;
+        }
+        best_ = &record;
+        normal_ = normal;
+        fraction_ = fraction;
+        return std::min(1.0f, fraction + clipSlack_);
+    }
+
+    const ColliderRecord* Best() const { return best_; }
+    const b2Vec2& Normal() const { return normal_; }
+    float Fraction() const { return fraction_; }
+
+private:
+    b2Vec2 origin_;
+    uint32_t layerMask_;
+    float clipSlack_;
+    const ColliderRecord* best_ = nullptr;
+    b2Vec2 normal_{0.0f, 0.0f};
+    float fraction_ = 0.0f;
+};
+
 // A circle query's own test for a chunk whose whole box lies inside the circle: such a chunk
 // overlaps for certain, without the exact shape test, which is most of the cost of a wide query.
 struct WithinCircle {
@@ -222,7 +329,7 @@ std::vector<Collider2D*> Queries2D::Overlap(const b2Shape& shape, const b2Transf
     shape.ComputeAABB(&box, pose, 0);
     const WithinCircle within = WithinCircle::Of(shape, pose);
     std::vector<ColliderRecord*>& found = FoundScratch();
-    ForEachNearbyProxy(world_, box, [&](const b2FixtureProxy& proxy) {
+    ForEachNearbyProxy(world_, box, layerMask, [&](const b2FixtureProxy& proxy) {
         // Cheapest first: the proxy's own box and the layer; then whether another child of the
         // same collider was already found (only a collider of several chunks, or a chain of
         // several links, can come twice); then the shapes, unless the box lies inside the circle.
@@ -272,7 +379,7 @@ std::vector<RaycastHit2D> Queries2D::Raycast(const glm::vec2& origin, const glm:
     const b2Vec2 from = ToB2(origin);
     RayCollector collector(from, layerMask,
                            nearestOnly ? std::max(kNearestSlack / length, kNearestFractionSlack) : -1.0f);
-    world_.Box2D().RayCast(&collector, from, ToB2(origin + unit * length));
+    CastRay(world_, collector, from, ToB2(origin + unit * length), layerMask);
     for (size_t i = 0; i < collector.hits.size(); ++i) {
         RaycastHit2D& hit = collector.hits[i].hit;
         hit.distance = hit.fraction * length;
@@ -289,6 +396,35 @@ std::vector<RaycastHit2D> Queries2D::Raycast(const glm::vec2& origin, const glm:
         hit.fraction = hit.distance / length;
     }
     return Ordered(collector.hits);
+}
+
+RaycastHit2D Queries2D::RaycastNearest(const glm::vec2& origin, const glm::vec2& direction, float distance,
+                                       uint32_t layerMask) const {
+    glm::vec2 unit;
+    float length;
+    if (!Direction(direction, distance, unit, length)) {
+        return {};
+    }
+    if (length > kRefineBeyond) {
+        // Box2D's fraction is too coarse here to name the nearest on its own: the near hits are
+        // cast again up close first.
+        const std::vector<RaycastHit2D> hits = Raycast(origin, direction, distance, layerMask, true);
+        return hits.empty() ? RaycastHit2D{} : hits.front();
+    }
+    const b2Vec2 from = ToB2(origin);
+    NearestCollector nearest(from, layerMask, std::max(kNearestSlack / length, kNearestFractionSlack));
+    CastRay(world_, nearest, from, ToB2(origin + unit * length), layerMask);
+    if (nearest.Best() == nullptr) {
+        return {};
+    }
+    RaycastHit2D hit;
+    hit.collider = nearest.Best()->owner;
+    hit.normal = ToGlm(nearest.Normal());
+    hit.distance = nearest.Fraction() * length;
+    hit.point = origin + unit * hit.distance;
+    hit.centroid = hit.point;
+    hit.fraction = hit.distance / length;
+    return hit;
 }
 
 std::vector<RaycastHit2D> Queries2D::CircleCast(const glm::vec2& origin, float radius,
@@ -309,9 +445,17 @@ std::vector<RaycastHit2D> Queries2D::CircleCast(const glm::vec2& origin, float r
     box.upperBound = b2Max(from, from + translation) + b2Vec2(radius, radius);
     OriginCheck holdsOrigin(from);
     std::vector<Hit> hits;
+    // A shape whose box lies farther from the cast's line than the radius (and a margin past
+    // rounding) can be neither touched nor overlapped: the shape tests, most of the cost, are left out.
+    const b2Vec2 across = b2Cross(1.0f, ToB2(unit));
+    const b2Vec2 acrossSize = b2Abs(across);
+    const float reach = radius + b2_linearSlop;
     ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
         ColliderRecord& record = *RecordOf(proxy.fixture);
-        if (!OnLayers(record, layerMask) || holdsOrigin.Holds(record)) {
+        if (!OnLayers(record, layerMask) ||
+            b2Abs(b2Dot(across, from - proxy.aabb.GetCenter())) - b2Dot(acrossSize, proxy.aabb.GetExtents()) >
+                reach ||
+            holdsOrigin.Holds(record)) {
             return;
         }
         const b2Shape& shape = *proxy.fixture->GetShape();

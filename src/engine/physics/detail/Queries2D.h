@@ -29,6 +29,9 @@ public:
     // the first entry is the same but hits well beyond it are left out.
     std::vector<RaycastHit2D> Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
                                       uint32_t layerMask, bool nearestOnly = false) const;
+    // The first entry of the list above, found without making the list.
+    RaycastHit2D RaycastNearest(const glm::vec2& origin, const glm::vec2& direction, float distance,
+                                uint32_t layerMask) const;
     std::vector<RaycastHit2D> CircleCast(const glm::vec2& origin, float radius, const glm::vec2& direction,
                                          float distance, uint32_t layerMask) const;
 

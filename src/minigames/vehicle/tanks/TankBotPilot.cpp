@@ -12,7 +12,7 @@
 #include "minigames/vehicle/tanks/BooletScript.h"
 #include "minigames/vehicle/tanks/TankPlayer.h"
 #include "minigames/vehicle/tanks/TankTuning.h"
-#include "shell/round/RoundController.h"
+#include "shell/seats/Seats.h"
 
 namespace minigames {
 
@@ -38,16 +38,8 @@ bool IsEnemy(const TankPlayer& tank, const TankPlayer& other) {
 
 template <class Visit>
 void ForEachEnemy(const TankPlayer& tank, Visit visit) {
-    const auto* round = dynamic_cast<const shell::RoundController*>(tank.Round.Get());
-    if (round == nullptr) {
-        return;
-    }
-    for (const engine::ObjectRef& figure : round->Player) {
-        if (!figure.IsValid()) {
-            continue;
-        }
-        if (const auto* other = figure->GetComponent<TankPlayer>();
-            other != nullptr && IsEnemy(tank, *other)) {
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        if (const TankPlayer* other = tank.SeatTank(seat); other != nullptr && IsEnemy(tank, *other)) {
             visit(*other);
         }
     }
@@ -77,6 +69,10 @@ bool TankBotPilot::Dodge(TankPlayer& tank) {
     shots &= ~(1u << tank.GetGameObject().Layer());
     for (engine::Collider2D* collider :
          engine::Physics2D::OverlapCircleAll(at, kTanks.botDodgeLookout, shots)) {
+        // Every shell flies on a trigger; a tank's hull is solid and is passed over at once.
+        if (!collider->IsTrigger()) {
+            continue;
+        }
         engine::GameObject& object = collider->GetGameObject();
         const auto* shell = object.GetComponent<BooletScript>();
         const auto* body = object.GetComponent<engine::Rigidbody2D>();

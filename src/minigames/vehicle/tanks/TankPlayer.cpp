@@ -364,7 +364,7 @@ void TankPlayer::BotControl(float dt) {
     if (TankBotPilot::Dodge(*this)) {
         return;
     }
-    const auto* round = dynamic_cast<TankRound*>(Round.Get());
+    const TankRound* round = Rules();
     if (IsFlagGame || (round != nullptr && round->BotsHunt())) {
         PilotControl(dt);
         return;
@@ -372,20 +372,29 @@ void TankPlayer::BotControl(float dt) {
     const glm::vec2 from = glm::vec2(GetTransform().Position());
     const glm::vec2 ahead = glm::vec2(GetTransform().Right());
     const glm::vec2 flank = glm::vec2(GetTransform().Up());
+    // Standing, the bot waits for the tank to come round into the front ray alone: the flank rays
+    // look only until one of them sees a tank.
     for (const glm::vec2& side : {flank, -flank}) {
+        if (IsStand) {
+            break;
+        }
         const engine::RaycastHit2D hit =
             engine::Physics2D::Raycast(from, side, kTanks.botRayReach, layerMask);
-        if (hit && hit.collider->CompareTag("Player") && !IsStand) {
+        if (hit && hit.collider->CompareTag("Player")) {
             IsStand = true;
             AImoveTime = 0.0f;
         }
     }
     const engine::RaycastHit2D front = engine::Physics2D::Raycast(from, ahead, kTanks.botRayReach, layerMask);
     // How far the way ahead is clear for the whole width of the tank: the middle ray alone slips
-    // past a wall end or a turret that the hull runs into, and the bot would push on for ever.
+    // past a wall end or a turret that the hull runs into, and the bot would push on for ever. Only
+    // a bot on the move asks, and not when the middle ray already stops it.
     bool seen = static_cast<bool>(front);
     float clear = front ? front.distance : engine::Physics2D::kUnbounded;
     for (const float side : {kTanks.botProbeSide, -kTanks.botProbeSide}) {
+        if (IsStand || clear <= kTanks.botNear) {
+            break;
+        }
         const engine::RaycastHit2D edge =
             engine::Physics2D::Raycast(from + flank * side, ahead, kTanks.botRayReach, layerMask);
         if (edge) {
@@ -476,7 +485,7 @@ void TankPlayer::PilotControl(float dt) {
 }
 
 bool TankPlayer::CoverReturn(float dt) {
-    const auto* round = dynamic_cast<const TankRound*>(Round.Get());
+    const TankRound* round = Rules();
     if (round == nullptr) {
         return false;
     }
@@ -495,8 +504,8 @@ bool TankPlayer::CoverReturn(float dt) {
 }
 
 const TankPlayer* TankPlayer::FlagCarrier() const {
-    for (const engine::ObjectRef& figure : dynamic_cast<const shell::RoundController&>(*Round).Player) {
-        if (const auto* other = figure.IsValid() ? figure->GetComponent<TankPlayer>() : nullptr;
+    for (int seat = 0; seat < shell::kSeats; ++seat) {
+        if (const TankPlayer* other = SeatTank(seat);
             other != nullptr && other->TeamID != TeamID && other->IsHaveFlag) {
             return other;
         }
@@ -509,10 +518,44 @@ bool TankPlayer::Defends() const {
     if (Seat != 2 && Seat != 3) {
         return false;
     }
-    const auto& players = dynamic_cast<const shell::RoundController&>(*Round).Player;
-    const engine::ObjectRef& mate = players[Seat == 2 ? 1 : 0];
-    const auto* first = mate.IsValid() ? mate->GetComponent<TankPlayer>() : nullptr;
+    const TankPlayer* first = SeatTank(Seat == 2 ? 1 : 0);
     return first != nullptr && first->IsAiPlayer && first->GetGameObject().ActiveInHierarchy();
+}
+
+const TankRound* TankPlayer::Rules() const {
+    // Asked by every bot every frame: the cast is made again only when the round's pointer changes.
+    engine::Component* round = Round.Get();
+    if (round != rulesOf_) {
+        rulesOf_ = round;
+        rules_ = dynamic_cast<const TankRound*>(round);
+    }
+    return rules_;
+}
+
+const shell::RoundController* TankPlayer::Controller() const {
+    engine::Component* round = Round.Get();
+    if (round != controllerOf_) {
+        controllerOf_ = round;
+        controller_ = dynamic_cast<const shell::RoundController*>(round);
+    }
+    return controller_;
+}
+
+const TankPlayer* TankPlayer::SeatTank(int seat) const {
+    const shell::RoundController* round = Controller();
+    if (round == nullptr) {
+        return nullptr;
+    }
+    const engine::ObjectRef& figure = round->Player[static_cast<size_t>(seat)];
+    const engine::GameObject* object = figure.Get();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    SeatLookup& seen = seatTanks_[static_cast<size_t>(seat)];
+    if (!(seen.figure == figure) || seen.serial != object->ComponentSerial()) {
+        seen = {figure, object->ComponentSerial(), object->GetComponent<TankPlayer>()};
+    }
+    return seen.tank.Get();
 }
 
 float TankPlayer::Scale() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "minigames/vehicle/tanks/TankBotPilot.h"
+#include "shell/seats/Seats.h"
+
+namespace shell {
+class RoundController;
+}  // namespace shell
 
 namespace minigames {
 
@@ -98,6 +105,11 @@ public:
     void DestroyTank();
 
     float Scale() const;
+    // The mode's controller, and the tank of each of its seat figures (none where a seat has none).
+    // Bots ask every frame: each is looked up again only when the round or the figure's components
+    // change.
+    const shell::RoundController* Controller() const;
+    const TankPlayer* SeatTank(int seat) const;
 
 private:
     void Fire();
@@ -116,8 +128,21 @@ private:
     void SetScale(float scale);
     void PlayShieldClip(const char* clip);
     engine::GameObject* ShotFrom(const engine::Template& shot, engine::GameObject& point);
+    // The mode's controller as a TankRound, or none.
+    const TankRound* Rules() const;
+
     bool started_ = false;
     TankBotPilot pilot_;
+    mutable const engine::Component* rulesOf_ = nullptr;
+    mutable const TankRound* rules_ = nullptr;
+    mutable const engine::Component* controllerOf_ = nullptr;
+    mutable const shell::RoundController* controller_ = nullptr;
+    struct SeatLookup {
+        engine::ObjectRef figure;
+        uint64_t serial = 0;  // the figure's component serial when its tank was looked up
+        engine::Ref<TankPlayer> tank;
+    };
+    mutable std::array<SeatLookup, shell::kSeats> seatTanks_;
 };
 
 }  // namespace minigames

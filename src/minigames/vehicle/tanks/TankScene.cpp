@@ -200,6 +200,9 @@ RoundScene<Controller> BeginTankScene(const std::string& scene, TankMode mode, T
     graph->cellSize = kTanks.botGridCell;
     graph->wallLayers = 1u << kTankWallLayer;
     graph->clearance = kTanks.botClearance;
+    // The walls and turrets never move or go, so the grid is the same whenever it is made: only a
+    // round in which a bot steers for a goal makes it.
+    graph->scanOnStart = false;
     return round;
 }
 

@@ -22,6 +22,9 @@ public:
     void Update() override;
     // A shot (-1) or a reload (+1) of the seat.
     static void Change(int seat, int amount);
+
+private:
+    std::array<int, shell::kSeats> shown_{-1, -1, -1, -1};  // the counts the icons show
 };
 
 }  // namespace minigames
