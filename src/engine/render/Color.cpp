@@ -42,14 +42,7 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
     return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-bool Color::IsValid() const {
-    auto valid = [](float channel) {
-        return std::isfinite(channel) && channel >= 0.0f && channel <= 1.0f;
-    };
-    return valid(r) && valid(g) && valid(b) && valid(a);
-}
-
-Color Color::Clamped() const {
+Color Color::ClampedChannels() const {
     return {Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a)};
 }
 

@@ -31,10 +31,10 @@ struct Color {
     uint8_t AlphaByte() const { return ToByte(a); }
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    // Every channel finite and inside 0-1.
-    bool IsValid() const;
-    // Non-finite channels become 0, the rest is clamped to 0-1.
-    Color Clamped() const;
+    // Every channel finite and inside 0-1. Inline: figures set their colour every frame.
+    bool IsValid() const { return Valid(r) && Valid(g) && Valid(b) && Valid(a); }
+    // Non-finite channels become 0, the rest is clamped to 0-1; a valid colour is itself.
+    Color Clamped() const { return IsValid() ? *this : ClampedChannels(); }
 
     friend constexpr Color operator*(const Color& x, const Color& y) {
         return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
@@ -44,6 +44,9 @@ struct Color {
     static Color Lerp(const Color& from, const Color& to, float t);
 
 private:
+    // Written so that NaN fails it: every comparison with NaN is false.
+    static bool Valid(float channel) { return channel >= 0.0f && channel <= 1.0f; }
+    Color ClampedChannels() const;
     static uint8_t ToByte(float channel);
 };
 
