@@ -1,5 +1,6 @@
 #include "shell/round/TouchOnlyControl.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiSystem.h"
@@ -15,7 +16,11 @@ void TouchOnlyControl::Update() {
 }
 
 void TouchOnlyControl::Show() {
-    auto* group = GetComponent<engine::CanvasGroup>();
+    if (GetGameObject().ComponentSerial() != groupSerial_) {
+        groupSerial_ = GetGameObject().ComponentSerial();
+        group_ = GetComponent<engine::CanvasGroup>();
+    }
+    engine::CanvasGroup* group = group_.Get();
     if (group == nullptr) {
         return;
     }

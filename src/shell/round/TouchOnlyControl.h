@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace shell {
 
@@ -13,6 +20,10 @@ public:
 
 private:
     void Show();
+
+    // The object's group, looked up again only when its components change: this runs every frame.
+    engine::Ref<engine::CanvasGroup> group_;
+    uint64_t groupSerial_ = UINT64_MAX;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Objects.h"
 #include "engine/input/SeatButton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -37,6 +38,24 @@ TEST_F(OnScreenControls, ShowOnlyWhileAPointerIsAbout) {
         Harness().Step(2);
         EXPECT_EQ(Shown(c.control), 1.0f);
     }
+}
+
+// The control keeps the group it found until the object's components change: a group put in
+// place of the first is the one it drives.
+TEST_F(OnScreenControls, AReplacedGroupIsTheOneShownAndHidden) {
+    ASSERT_TRUE(StartRound("Sumo", {.players = 2, .seed = 4}));
+    Harness().Step(2);
+    engine::GameObject* control = Harness().Find("SeatButton1");
+    ASSERT_NE(control, nullptr);
+    engine::Destroy(control->GetComponent<engine::CanvasGroup>());
+    Harness().Step(1);
+    ASSERT_EQ(control->GetComponent<engine::CanvasGroup>(), nullptr);
+    auto* fresh = control->AddComponent<engine::CanvasGroup>();
+    Harness().Step(1);
+    EXPECT_EQ(fresh->Alpha(), 0.0f);
+    engine::UiSystem::Get().Events().PointerMove(0, {960.0f, 540.0f});
+    Harness().Step(2);
+    EXPECT_EQ(fresh->Alpha(), 1.0f);
 }
 
 TEST_F(OnScreenControls, AHiddenSeatButtonStillTakesAFinger) {
