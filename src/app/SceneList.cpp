@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/GameContent.h"
 #include "app/GameList.h"
 #include "app/PersistentServices.h"
 #include "engine/core/GameObject.h"
@@ -160,6 +161,14 @@ engine::SceneBuilder GameBuilder(std::string_view name) {
     return {};
 }
 
+// A scene around the games makes their drawings before it is built.
+engine::SceneBuilder MenuSideBuilder(void (*build)()) {
+    return [build] {
+        RealizeMenuSideSprites();
+        build();
+    };
+}
+
 bool Listed(std::string_view name) {
     for (const SceneSlot& slot : kScenes) {
         if (slot.name == name) {
@@ -181,7 +190,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     int buildIndex = 0;
     for (const SceneSlot& slot : kScenes) {
         engine::SceneBuilder builder =
-            slot.builder != nullptr ? engine::SceneBuilder(slot.builder) : GameBuilder(slot.name);
+            slot.builder != nullptr ? MenuSideBuilder(slot.builder) : GameBuilder(slot.name);
         if (builder) {
             scenes.Register(buildIndex, slot.name, builder);
         } else {
