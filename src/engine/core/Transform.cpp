@@ -7,6 +7,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Remainder.h"
 #include "engine/platform/Assert.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ uint64_t NextVersion() {
 }
 
 float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    float wrapped = Remainder(degrees, 360.0f);
     if (wrapped < 0.0f) {
         wrapped += 360.0f;
     }
