@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Remainder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -255,9 +256,9 @@ float Animation::PositionAt(const ClipState& state, float elapsed) const {
     }
     switch (state.clip.wrapMode) {
         case WrapMode::Loop:
-            return std::fmod(elapsed, length);
+            return Remainder(elapsed, length);
         case WrapMode::PingPong: {
-            const float phase = std::fmod(elapsed, 2.0f * length);
+            const float phase = Remainder(elapsed, 2.0f * length);
             return phase <= length ? phase : 2.0f * length - phase;
         }
         default:
@@ -345,9 +346,9 @@ void Animation::Advance(float deltaTime) {
     // Keep the clock small on clips that go on for ever.
     if (playing_ == state && length > 0.0f) {
         if (wrap == WrapMode::Loop) {
-            state->elapsed = std::fmod(state->elapsed, length);
+            state->elapsed = Remainder(state->elapsed, length);
         } else if (wrap == WrapMode::PingPong) {
-            state->elapsed = std::fmod(state->elapsed, 2.0f * length);
+            state->elapsed = Remainder(state->elapsed, 2.0f * length);
         }
     }
 }

@@ -113,6 +113,8 @@ public:
     virtual void OnTriggerExit2D(Collider2D&) {}
 
     using PhysicsHook = detail::PhysicsHook;
+    // Whether its class overrides the callback of that hook; the others are the empty defaults.
+    bool ListensFor(PhysicsHook hook) const { return (physicsHooks_ & static_cast<uint8_t>(hook)) != 0; }
 
 private:
     friend class GameObject;
@@ -132,7 +134,8 @@ private:
     bool HasCalls(const MethodKey& key, bool matchKey) const;
 
     GameObject* owner_ = nullptr;
-    uint8_t frameHooks_ = 0;  // set by GameObject::AddComponent
+    uint8_t frameHooks_ = 0;    // set by GameObject::AddComponent
+    uint8_t physicsHooks_ = 0;  // likewise
     bool enabled_ = true;
     // Life-cycle bookkeeping, kept by World.
     bool awoken_ = false;

@@ -62,6 +62,7 @@ void GameObject::ParentChanged() {
 
 void GameObject::SetFrameHooks(Component& component, uint8_t frameHooks, uint8_t physicsHooks) {
     component.frameHooks_ = frameHooks;
+    component.physicsHooks_ = physicsHooks;
     physicsHooks_ |= physicsHooks;
     physicsListenersAdded_ += physicsHooks != 0 ? 1 : 0;
 }

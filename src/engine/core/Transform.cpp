@@ -7,6 +7,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Remainder.h"
 #include "engine/platform/Assert.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ uint64_t NextVersion() {
 }
 
 float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    float wrapped = Remainder(degrees, 360.0f);
     if (wrapped < 0.0f) {
         wrapped += 360.0f;
     }
@@ -44,6 +45,26 @@ float WrapDegrees(float degrees) {
 
 glm::quat QuaternionFromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
+    if (r.x == 0.0f && r.y == 0.0f) {
+        // A turn about z alone, as every flat figure's is. The general matrix then takes the sines
+        // and cosines of +-0, which are exactly +-0 and 1: the same products with those put in
+        // leave one sine and cosine and the same quaternion to the bit.
+        const float sh = r.y;
+        const float sp = r.x;
+        const float cb = std::cos(r.z);
+        const float sb = std::sin(r.z);
+        glm::mat3 m;
+        m[0][0] = cb + sh * sp * sb;
+        m[0][1] = sb;
+        m[0][2] = -sh * cb + sp * sb;
+        m[1][0] = -sb + sh * sp * cb;
+        m[1][1] = cb;
+        m[1][2] = sb * sh + sp * cb;
+        m[2][0] = sh;
+        m[2][1] = -sp;
+        m[2][2] = 1.0f;
+        return glm::quat_cast(m);
+    }
     return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Remainder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Rigidbody3D.h"
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    float wrapped = Remainder(degrees, 360.0f);
     return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Remainder.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The signed shorter way from one angle to another, in degrees.
 float DeltaAngle(float from, float to) {
-    float delta = std::fmod(to - from, 360.0f);
+    float delta = engine::Remainder(to - from, 360.0f);
     if (delta > 180.0f) {
         delta -= 360.0f;
     } else if (delta < -180.0f) {

@@ -131,6 +131,33 @@ TEST_F(Transforms, AFlatTurnsEulerAnglesMatchTheGeneralExtractionExactly) {
     }
 }
 
+// Turns about z alone build their quaternion a short way too; it must be the general one's to
+// the bit, with -0 about x or y and turns far past a whole one.
+TEST_F(Transforms, AFlatTurnsQuaternionMatchesTheGeneralConstructionExactly) {
+    const auto general = [](const glm::vec3& degrees) {
+        const glm::vec3 r = glm::radians(degrees);
+        return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+    };
+    const auto bits = [](float value) {
+        return std::bit_cast<uint32_t>(value);
+    };
+    std::vector<glm::vec3> turns = {{0, 0, 0},      {-0.0f, 0, 0},    {0, -0.0f, 0},  {-0.0f, -0.0f, -0.0f},
+                                    {0, 0, 90},     {0, 0, -90},      {0, 0, 180},    {0, 0, 270},
+                                    {-0.0f, 0, 45}, {0, -0.0f, -135}, {0, 0, 1e-30f}, {0, 0, 1e7f}};
+    for (float degrees = -1085.0f; degrees <= 1085.0f; degrees += 0.29f) {
+        turns.push_back({0.0f, 0.0f, degrees});
+        turns.push_back({-0.0f, 0.0f, degrees});
+    }
+    for (const glm::vec3& turn : turns) {
+        SCOPED_TRACE(::testing::Message() << turn.x << "," << turn.y << "," << turn.z);
+        const glm::quat expected = general(turn);
+        const glm::quat built = QuaternionFromEuler(turn);
+        for (int part = 0; part < 4; ++part) {
+            EXPECT_EQ(bits(built[part]), bits(expected[part])) << "part " << part;
+        }
+    }
+}
+
 TEST_F(Transforms, TheVersionChangesWhenAnAncestorMoves) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);

@@ -80,6 +80,50 @@ TEST_F(Bodies, WritingTheTransformTeleportsDynamicAndStaticBodies) {
     }
 }
 
+// Game code often writes a figure's transform back unchanged (a stick at rest, a heading kept):
+// the body carries on exactly as its untouched twin does. A write of any other pose, the one it
+// had a step ago or a turn, still places it there.
+TEST_F(Bodies, AWriteOfThePoseABodyHasLeavesItAsItsTwinAndAnyOtherPoseTeleports) {
+    Physics2D::IgnoreLayerCollision(1, 2);  // the twins share their path without touching
+    enum class Write { Same, LastStep, Turned };
+    for (const Write write : {Write::Same, Write::LastStep, Write::Turned}) {
+        SCOPED_TRACE(static_cast<int>(write));
+        auto make = [](const std::string& name, int layer) {
+            GameObject* object = Make(name, {0.0f, 0.0f});
+            object->SetLayer(layer);
+            auto* body = object->AddComponent<Rigidbody2D>(Rigidbody2DDef{.velocity = {3.0f, 0.5f}});
+            object->AddComponent<CircleCollider2D>();
+            return body;
+        };
+        Rigidbody2D* written = make("Written", 1);
+        Rigidbody2D* twin = make("Twin", 2);
+        Steps(1);
+        const glm::vec2 lastStep = written->Position();
+        Steps(1);
+        const glm::vec2 twinNow = twin->Position();
+        Transform& transform = written->GetTransform();
+        switch (write) {
+            case Write::Same:
+                transform.SetPosition(transform.Position());
+                transform.SetRotation(transform.Rotation());
+                break;
+            case Write::LastStep:
+                transform.SetPosition({lastStep, 0.0f});
+                break;
+            case Write::Turned:
+                transform.SetEulerAngles({0.0f, 0.0f, 30.0f});
+                break;
+        }
+        Steps(1);
+        EXPECT_EQ(written->Position(), write == Write::LastStep ? twinNow : twin->Position());
+        EXPECT_EQ(written->Velocity(), twin->Velocity());
+        EXPECT_NEAR(written->Rotation(), write == Write::Turned ? 30.0f : 0.0f, 1e-3f);
+        Destroy(&written->GetGameObject());
+        Destroy(&twin->GetGameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(Bodies, AKinematicBodyMovedByItsTransformIsSweptAndPushesWhatIsInTheWay) {
     GameObject* paddle = Make("Paddle", {0.1f, 0.0f});
     auto* body = paddle->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});

@@ -18,6 +18,34 @@ public:
     void OnTriggerExit2D(Collider2D&) override { ++triggerExits; }
 };
 
+// Writes the callbacks its subclass hears into a shared journal; overrides none itself.
+class Hearer : public Component {
+public:
+    std::string label;
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void Note(const std::string& kind) { journal->push_back(label + " " + kind); }
+};
+
+// Each hears one kind of callback; the last one only through the class it derives from.
+class StayHearer : public Hearer {
+public:
+    void OnCollisionStay2D(const Collision2D&) override { Note("CollisionStay"); }
+    void OnTriggerStay2D(Collider2D&) override { Note("TriggerStay"); }
+};
+class EnterHearer : public Hearer {
+public:
+    void OnCollisionEnter2D(const Collision2D&) override { Note("CollisionEnter"); }
+    void OnTriggerEnter2D(Collider2D&) override { Note("TriggerEnter"); }
+};
+class ExitHearer : public Hearer {
+public:
+    void OnCollisionExit2D(const Collision2D&) override { Note("CollisionExit"); }
+    void OnTriggerExit2D(Collider2D&) override { Note("TriggerExit"); }
+};
+class InheritedStayHearer : public StayHearer {};
+
 class Listeners : public PhysicsTest {
 protected:
     Listeners() { Physics2D::SetGravity({0.0f, -10.0f}); }
@@ -107,6 +135,43 @@ TEST_F(Listeners, ATriggerMovedUnderAnotherBodyTellsThatBodysListenersOfItsStays
     sensor->GetTransform().SetParent(&second->GetTransform());
     Steps(3);
     EXPECT_GE(Count("Second TriggerStay Ball"), 2) << "the sensor's stays go to its new body's object";
+}
+
+// A figure carries many components and few of them hear a given callback: each callback still
+// reaches exactly the components whose class overrides it, an inherited override included, in
+// the order they were added, for collisions and triggers alike.
+TEST_F(Listeners, EachCallbackReachesTheComponentsThatOverrideItInTheirOrder) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    for (const bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "collision");
+        journal_.clear();
+        GameObject* post = Make("Post", {0.0f, 0.0f});
+        post->AddComponent<BoxCollider2D>(BoxColliderDef{.size = {1.0f, 1.0f}, .isTrigger = trigger});
+        GameObject* ball = QuietBall({0.9f, 0.0f});
+        const auto hear = [&](Hearer* hearer, const std::string& label) {
+            hearer->label = label;
+            hearer->journal = &journal_;
+        };
+        hear(ball->AddComponent<ExitHearer>(), "x");
+        hear(ball->AddComponent<StayHearer>(), "s");
+        hear(ball->AddComponent<Hearer>(), "q");
+        hear(ball->AddComponent<InheritedStayHearer>(), "i");
+        hear(ball->AddComponent<EnterHearer>(), "e");
+        const std::string kind = trigger ? "Trigger" : "Collision";
+        Steps(1);
+        EXPECT_EQ(journal_, (std::vector<std::string>{"e " + kind + "Enter"}));
+        journal_.clear();
+        Steps(2);
+        EXPECT_EQ(journal_, (std::vector<std::string>{"s " + kind + "Stay", "i " + kind + "Stay",
+                                                      "s " + kind + "Stay", "i " + kind + "Stay"}));
+        journal_.clear();
+        ball->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+        Steps(1);
+        EXPECT_EQ(journal_, (std::vector<std::string>{"x " + kind + "Exit"}));
+        Destroy(post);
+        Destroy(ball);
+        Steps(1);
+    }
 }
 
 }  // namespace

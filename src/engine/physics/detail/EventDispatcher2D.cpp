@@ -21,6 +21,21 @@ bool IsCollision(EventKind kind) {
            kind == EventKind::CollisionExit;
 }
 
+// The hook a component must override to be worth calling for the event; exits and trigger
+// enters have none and reach every component.
+uint8_t HookOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::CollisionEnter:
+            return static_cast<uint8_t>(Component::PhysicsHook::CollisionEnter);
+        case EventKind::CollisionStay:
+            return static_cast<uint8_t>(Component::PhysicsHook::CollisionStay);
+        case EventKind::TriggerStay:
+            return static_cast<uint8_t>(Component::PhysicsHook::TriggerStay);
+        default:
+            return 0;
+    }
+}
+
 bool Names(const PhysicsEvent& event, const ColliderRecord& record) {
     return event.a == &record || event.b == &record;
 }
@@ -178,11 +193,17 @@ void EventDispatcher2D::DeliverSide(const PhysicsEvent& event, const std::vector
 void EventDispatcher2D::CallComponents(GameObject& target, EventKind kind, Collider2D& other,
                                        const Collision2D* collision) {
     // Callbacks may add components or switch the object off; index afresh and re-check each time.
+    // A component that keeps the empty default of the event's callback is passed over: a figure
+    // carries a score of components and a stay comes every step.
+    const uint8_t hook = HookOf(kind);
     for (size_t i = 0; i < target.Components().size(); ++i) {
         if (!Receives(target)) {
             return;
         }
         Component& component = *target.Components()[i];
+        if (hook != 0 && !component.ListensFor(static_cast<Component::PhysicsHook>(hook))) {
+            continue;
+        }
         if (!component.IsActiveAndEnabled()) {
             continue;
         }

@@ -516,7 +516,9 @@ void PhysicsWorld2D::SyncBody(BodyRecord& record, float step) {
                 record.turning = true;
                 record.turnTarget = pose.angle;
             }
-        } else {
+        } else if (!(pose.position == body.GetPosition() && pose.angle == body.GetAngle())) {
+            // A figure's script often writes its pose back unchanged (a stick at rest, a heading
+            // kept); the body is there already, and re-placing it would only refresh Box2D's tree.
             body.SetTransform(pose.position, pose.angle);
         }
     }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Remainder.h"
 #include "engine/core/Transform.h"
 
 namespace engine::physics2d {
@@ -60,7 +61,7 @@ struct PlanarPose {
     // The same heading reached the short way round, as an angle near `from`.
     static float Nearest(float from, float to) {
         const float twoPi = 2.0f * b2_pi;
-        float delta = std::fmod(to - from, twoPi);
+        float delta = Remainder(to - from, twoPi);
         if (delta > b2_pi) {
             delta -= twoPi;
         } else if (delta < -b2_pi) {

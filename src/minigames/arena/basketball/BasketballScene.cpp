@@ -40,6 +40,10 @@ void BuildCourt(bool level2) {
     GameObject* court = GameObject::Create("Court");
     court->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
         .sprite = level2 ? "BasketCourt2" : "BasketCourt", .sortingLayer = "Background"});
+    // Nothing on the court moves far against its size in a step: a throw, the fastest thing, is
+    // 8.7 units a second (the impulse over the ball's mass), 0.17 a step against a ball radius of
+    // 0.35, and flies over the players. So no step needs sweeping, which was a seventh of a round.
+    engine::Physics2D::SetSolver({.sweeping = false});
     GameObject* fence = GameObject::Create("Fence");
     fence->SetTag("Ground");
     fence->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType::Static});

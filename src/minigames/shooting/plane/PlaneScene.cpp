@@ -35,7 +35,10 @@ void BuildSky() {
                                       .sortingLayer = "Background",
                                       .sortingOrder = 2});
     }
-    // Walls keep the bots' planes on the screen; bullets and targets fly through them.
+    // Walls keep the bots' planes on the screen; bullets and targets fly through them. Only the
+    // seat planes meet anything solid: a person's is placed, a bot's flies at 2.8 units a second, a
+    // little more when bumped (0.07 a step against a radius of 0.5). No step needs sweeping.
+    engine::Physics2D::SetSolver({.sweeping = false});
     GameObject* walls = MakeArenaWalls("Walls", "", {kHalfWidth, kHalfHeight});
     walls->SetLayer(kPlaneWallLayer);
     for (int layer : {kPlaneBulletLayer, kPlaneTargetLayer, kPlaneHazardLayer}) {

@@ -170,5 +170,36 @@ TEST_F(BasketballTest, ParkedCarsRaiseTheirAlarmsAndTheFifthUnlocksTheAchievemen
     EXPECT_EQ(harness_->Store().GetInt("Achive14"), 1);
 }
 
+// The court's solver sweeps nothing: no throw may be fast enough to cross the fence or the board
+// within one step. Throws from close by, straight and into a corner, stay on the court.
+TEST_F(BasketballTest, ThrowsAtTheFenceAndTheBoardStayOnTheCourt) {
+    struct Throw {
+        glm::vec2 from;
+        float degrees;
+        float lowestX;  // the ball ends right of this
+    };
+    const Throw throws[] = {{{7.6f, 0.0f}, 0.0f, -8.4f},    {{0.0f, 3.8f}, 90.0f, -8.4f},
+                            {{0.0f, -3.8f}, 270.0f, -8.4f}, {{7.6f, 3.8f}, 45.0f, -8.4f},
+                            {{-7.6f, 3.8f}, 135.0f, -8.4f}, {{-5.8f, 0.7f}, 180.0f, -7.75f}};
+    for (const char* scene : {"BasketBall", "BasketBall2"}) {
+        Start(scene, 4);
+        for (const Throw& aim : throws) {
+            SCOPED_TRACE(::testing::Message() << scene << " from " << aim.from.x << "," << aim.from.y);
+            engine::GameObject* ball = shell::ObjectPoller::Instance->SpawnFromPool(
+                "Ball1", {aim.from, 0.0f}, glm::angleAxis(glm::radians(aim.degrees), glm::vec3(0, 0, 1)));
+            ball->SetName(Player(0).Name());
+            ball->GetComponent<BallPrefabScript>()->PushTheBall();
+            for (int frame = 0; frame < 60 && ball->ActiveInHierarchy(); ++frame) {
+                harness_->Step();
+                const glm::vec3 at = ball->GetTransform().Position();
+                ASSERT_LT(std::abs(at.x), 8.4f) << "frame " << frame;
+                ASSERT_LT(std::abs(at.y), 4.6f) << "frame " << frame;
+                ASSERT_GT(at.x, aim.lowestX) << "frame " << frame;
+            }
+            ball->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace minigames

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "minigames/shooting/plane/BigPlaneScript.h"
 #include "minigames/shooting/plane/PlaneBooletScript.h"
 #include "minigames/shooting/plane/PlaneGameController.h"
 #include "minigames/shooting/plane/PlaneGamePlayer.h"
+#include "minigames/shooting/plane/PlaneTuning.h"
 #include "shell/pools/ObjectPoller.h"
 #include "shell/round/RunReport.h"
 #include "support/RoundFixture.h"
@@ -222,6 +226,26 @@ TEST_F(PlaneTest, BotsFlyAndFireOnTheirOwn) {
     EXPECT_FALSE(engine::GameObject::FindGameObjectsWithTag("BlueTeam").empty());
     const glm::quat now = bot->GetTransform().Find("Base")->Rotation();
     EXPECT_NEAR(glm::dot(now, picture), 1.0f, 1e-3f) << "the picture keeps its first orientation";
+}
+
+// The sky's solver sweeps nothing: a seat plane driven at a bot's top speed into each wall and a
+// corner stays inside the walls.
+TEST_F(PlaneTest, APlaneDrivenIntoTheWallsStaysInTheSky) {
+    Start(4);
+    PlaneGamePlayer& plane = Plane(0);
+    plane.IsMove = false;  // the person's stick no longer places it
+    const glm::vec2 headings[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6f, 0.8f}};
+    for (const glm::vec2 heading : headings) {
+        SCOPED_TRACE(::testing::Message() << heading.x << "," << heading.y);
+        plane.rb->SetPosition({0.0f, 0.0f});
+        for (int frame = 0; frame < 240; ++frame) {
+            plane.rb->SetVelocity(heading * kPlane.botSpeed);
+            harness_->Step();
+            const glm::vec3 at = plane.GetTransform().Position();
+            ASSERT_LT(std::abs(at.x), 7.7f) << "frame " << frame;
+            ASSERT_LT(std::abs(at.y), 4.1f) << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace
