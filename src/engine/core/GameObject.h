@@ -120,6 +120,9 @@ public:
     // Changes whenever a component is added or goes: what a component lookup found stays right
     // while it stands still.
     uint64_t ComponentSerial() const { return componentSerial_; }
+    // Changes whenever any object anywhere gains or loses a component or a parent: what a lookup
+    // up or down the tree found stays right while it stands still.
+    static uint64_t StructureSerial() { return structureSerial_; }
     // The physics events (detail::PhysicsHook bits) a component added to it may listen for;
     // components that have gone since still count.
     uint8_t PhysicsHooks() const { return physicsHooks_; }
@@ -163,6 +166,7 @@ private:
     bool persistent_ = false;
     uint8_t physicsHooks_ = 0;  // of every component added
     uint64_t componentSerial_ = 1;
+    inline static uint64_t structureSerial_ = 1;
     static uint64_t physicsListenersAdded_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -180,6 +180,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
     const glm::vec3 worldScale = LossyScale();
     DetachFromParent();
     parent_ = parent;
+    ++GameObject::structureSerial_;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -204,6 +205,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++GameObject::structureSerial_;
     version_ = NextVersion();
 }
 

@@ -41,6 +41,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     added.owner_ = &object;
     object.components_.push_back(std::move(component));
     ++object.componentSerial_;
+    ++GameObject::structureSerial_;
     components_.push_back(&added);
     if (batchDepth_ > 0) {
         added.awaitingBatch_ = true;
@@ -344,6 +345,7 @@ void World::DestroyObjectNow(GameObject& root) {
             for (size_t i = 0; i < object->components_.size(); ++i) {
                 Component& component = *object->components_[i];
                 ++object->componentSerial_;
+                ++GameObject::structureSerial_;
                 if (component.awoken_ && !component.detached_) {
                     component.detached_ = true;
                     component.OnDestroy();
@@ -378,6 +380,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDisable();
     }
     ++component.owner_->componentSerial_;
+    ++GameObject::structureSerial_;
     if (component.awoken_ && !component.detached_) {
         component.detached_ = true;
         component.OnDestroy();

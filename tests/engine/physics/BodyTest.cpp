@@ -28,6 +28,40 @@ TEST_F(Bodies, TheTransformFollowsTheBodyAndKeepsItsDepth) {
     EXPECT_GT(body->Rotation(), 22.0f);
 }
 
+// A collider that moves every step under a holder finds the body it hangs on afresh after every
+// change of the tree or of a component on the way up: a body added to the holder or removed
+// again, the holder taken out from under the body, or put back.
+TEST_F(Bodies, AMovingChildColliderFollowsEveryChangeOfTheBodyAboveIt) {
+    Physics2D::SetGravity({0.0f, 0.0f});
+    GameObject* root = Make("Root", {0.0f, 0.0f});
+    auto* rootBody = root->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+    GameObject* holder = Make("Holder", {0.0f, 0.0f}, root);
+    GameObject* part = Make("Part", {0.0f, 0.0f}, holder);
+    auto* collider = part->AddComponent<CircleCollider2D>(CircleColliderDef{.radius = 0.2f});
+    float x = 0.0f;
+    const auto wiggle = [&] {
+        for (int step = 0; step < 3; ++step) {
+            x += 0.01f;
+            part->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+            Steps(1);
+        }
+    };
+    wiggle();
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody);
+    auto* holderBody = holder->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
+    wiggle();
+    EXPECT_EQ(collider->AttachedRigidbody(), holderBody) << "a body added on the way up";
+    Destroy(holderBody);
+    wiggle();
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody) << "that body gone again";
+    holder->GetTransform().SetParent(nullptr);
+    wiggle();
+    EXPECT_EQ(collider->AttachedRigidbody(), nullptr) << "the holder taken from under the body";
+    holder->GetTransform().SetParent(&root->GetTransform());
+    wiggle();
+    EXPECT_EQ(collider->AttachedRigidbody(), rootBody) << "and put back";
+}
+
 TEST_F(Bodies, ABodyUnderAHolderShowsItsWorldPoseWhateverTheHolder) {
     struct Case {
         const char* what;

@@ -566,7 +566,11 @@ void PhysicsWorld2D::SyncCollider(ColliderRecord& record) {
         return;
     }
     record.syncedVersion = version;
-    const Rigidbody2D* above = collider.GetComponentInParent<Rigidbody2D>();
+    if (record.aboveSerial != GameObject::StructureSerial()) {
+        record.aboveSerial = GameObject::StructureSerial();
+        record.above = collider.GetComponentInParent<Rigidbody2D>();
+    }
+    const Rigidbody2D* above = record.above;
     const Rigidbody2D* current = record.HasRigidbody() ? record.body->owner : nullptr;
     const glm::vec2 scale = PlanarPose::ScaleOf(transform);
     if (above != current || scale != record.bakedScale) {

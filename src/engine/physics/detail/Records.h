@@ -92,6 +92,10 @@ struct ColliderRecord {
     uint64_t syncedVersion = 0;
     uint64_t builtAfterStep = 0;  // the step count when its fixtures were last made
     glm::vec2 bakedScale{1.0f};
+    // The nearest Rigidbody2D at or above the collider as last looked up, and the structure serial
+    // it holds for: the walk up the tree is taken again only after the tree or a component changed.
+    const Rigidbody2D* above = nullptr;
+    uint64_t aboveSerial = 0;
     b2Transform bakedPose;  // the collider's frame in its body's frame
     // What the components on its object and its body's object may listen for, as of one more than
     // the count of listeners added (GameObject::PhysicsListenersAdded) when last asked; 0: not asked.
