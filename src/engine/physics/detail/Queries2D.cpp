@@ -42,6 +42,29 @@ bool OnLayers(const ColliderRecord& record, uint32_t layerMask) {
 // In a world this small a walk over the colliders costs less than a walk down the tree.
 constexpr size_t kScanAtMost = 32;
 
+// Every child of every fixture that would have a proxy in the tree (its body switched on) on
+// colliders on `layerMask`, in the colliders' order: the small world's stand-in for the tree.
+// `visit(fixture, child)` returns false to stop the walk.
+template <class Visit>
+void ForEachLiveChild(const std::vector<ColliderRecord*>& colliders, uint32_t layerMask, Visit visit) {
+    for (const ColliderRecord* record : colliders) {
+        if (!OnLayers(*record, layerMask)) {
+            continue;
+        }
+        for (b2Fixture* fixture : record->fixtures) {
+            if (!fixture->GetBody()->IsEnabled()) {
+                continue;  // a switched-off body has no proxies
+            }
+            const int32 children = fixture->GetShape()->GetChildCount();
+            for (int32 child = 0; child < children; ++child) {
+                if (!visit(fixture, child)) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
 // Every fixture child whose box meets `box`: the ones the broad phase would give, since a tree
 // leaf's box holds the fixture's own (the visitor tests that one). The order differs from the
 // tree's; callers sort what they find. The walk passes over colliders off `layerMask` at once; the
@@ -53,22 +76,13 @@ void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, uint32_t
         ForEachProxy(world.Box2D(), box, visit);
         return;
     }
-    for (const ColliderRecord* record : colliders) {
-        if (!OnLayers(*record, layerMask)) {
-            continue;
+    ForEachLiveChild(colliders, layerMask, [&](b2Fixture* fixture, int32 child) {
+        const b2AABB& aabb = fixture->GetAABB(child);
+        if (b2TestOverlap(box, aabb)) {
+            visit(b2FixtureProxy{aabb, fixture, child, b2BroadPhase::e_nullProxy});
         }
-        for (b2Fixture* fixture : record->fixtures) {
-            if (!fixture->GetBody()->IsEnabled()) {
-                continue;  // a switched-off body has no proxies
-            }
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                const b2AABB& aabb = fixture->GetAABB(child);
-                if (b2TestOverlap(box, aabb)) {
-                    visit(b2FixtureProxy{aabb, fixture, child, b2BroadPhase::e_nullProxy});
-                }
-            }
-        }
-    }
+        return true;
+    });
 }
 
 // Box2D's own ray walk, over the colliders instead of the tree in a small world: each fixture
@@ -99,40 +113,30 @@ void CastRay(const PhysicsWorld2D& world, b2RayCastCallback& callback, const b2V
         segment.upperBound = b2Max(p1, end) + margin;
     };
     cut();
-    for (const ColliderRecord* record : colliders) {
-        if (!OnLayers(*record, layerMask)) {
-            continue;
+    ForEachLiveChild(colliders, layerMask, [&](b2Fixture* fixture, int32 child) {
+        const b2AABB& aabb = fixture->GetAABB(child);
+        if (!b2TestOverlap(aabb, segment) ||
+            b2Abs(b2Dot(across, p1 - aabb.GetCenter())) - b2Dot(acrossSize, aabb.GetExtents()) >
+                b2_linearSlop) {
+            return true;
         }
-        for (b2Fixture* fixture : record->fixtures) {
-            if (!fixture->GetBody()->IsEnabled()) {
-                continue;  // a switched-off body has no proxies
-            }
-            const int32 children = fixture->GetShape()->GetChildCount();
-            for (int32 child = 0; child < children; ++child) {
-                const b2AABB& aabb = fixture->GetAABB(child);
-                if (!b2TestOverlap(aabb, segment) ||
-                    b2Abs(b2Dot(across, p1 - aabb.GetCenter())) - b2Dot(acrossSize, aabb.GetExtents()) >
-                        b2_linearSlop) {
-                    continue;
-                }
-                const b2RayCastInput input{p1, p2, maxFraction};
-                b2RayCastOutput output;
-                if (!fixture->RayCast(&output, input, child)) {
-                    continue;
-                }
-                const float fraction = output.fraction;
-                const float value = callback.ReportFixture(fixture, (1.0f - fraction) * p1 + fraction * p2,
-                                                           output.normal, fraction);
-                if (value == 0.0f) {
-                    return;
-                }
-                if (value > 0.0f) {
-                    maxFraction = value;
-                    cut();
-                }
-            }
+        const b2RayCastInput input{p1, p2, maxFraction};
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, child)) {
+            return true;
         }
-    }
+        const float fraction = output.fraction;
+        const float value =
+            callback.ReportFixture(fixture, (1.0f - fraction) * p1 + fraction * p2, output.normal, fraction);
+        if (value == 0.0f) {
+            return false;
+        }
+        if (value > 0.0f) {
+            maxFraction = value;
+            cut();
+        }
+        return true;
+    });
 }
 
 // The lists a query fills before it answers, kept between queries: bots ask every few steps.
