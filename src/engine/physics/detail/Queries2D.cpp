@@ -85,6 +85,19 @@ void ForEachNearbyProxy(const PhysicsWorld2D& world, const b2AABB& box, uint32_t
     });
 }
 
+// How far boxes lie to either side of the line through `from` along `along` (less than 0: the
+// line crosses the box): a shape whose box lies farther than a ray's or cast's reach is not tested.
+struct LineGap {
+    LineGap(const b2Vec2& from, const b2Vec2& along)
+        : point(from), across(b2Cross(1.0f, along)), acrossSize(b2Abs(across)) {}
+    float To(const b2AABB& box) const {
+        return b2Abs(b2Dot(across, point - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents());
+    }
+    b2Vec2 point;
+    b2Vec2 across;
+    b2Vec2 acrossSize;
+};
+
 // Box2D's own ray walk, over the colliders instead of the tree in a small world: each fixture
 // child near the ray is cast against with the ray as the callback has cut it so far, and the
 // callback answers as Box2D's does (0 stops, a fraction cuts the ray there, below 0 leaves it).
@@ -100,8 +113,7 @@ void CastRay(const PhysicsWorld2D& world, b2RayCastCallback& callback, const b2V
     const b2Vec2 along = p2 - p1;
     b2Vec2 unit = along;
     unit.Normalize();
-    const b2Vec2 across = b2Cross(1.0f, unit);
-    const b2Vec2 acrossSize = b2Abs(across);
+    const LineGap gap(p1, unit);
     // A box is passed over only when the ray misses it by more than this: rounding never drops a
     // shape that the exact test would hit.
     const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
@@ -115,9 +127,7 @@ void CastRay(const PhysicsWorld2D& world, b2RayCastCallback& callback, const b2V
     cut();
     ForEachLiveChild(colliders, layerMask, [&](b2Fixture* fixture, int32 child) {
         const b2AABB& aabb = fixture->GetAABB(child);
-        if (!b2TestOverlap(aabb, segment) ||
-            b2Abs(b2Dot(across, p1 - aabb.GetCenter())) - b2Dot(acrossSize, aabb.GetExtents()) >
-                b2_linearSlop) {
+        if (!b2TestOverlap(aabb, segment) || gap.To(aabb) > b2_linearSlop) {
             return true;
         }
         const b2RayCastInput input{p1, p2, maxFraction};
@@ -451,15 +461,11 @@ std::vector<RaycastHit2D> Queries2D::CircleCast(const glm::vec2& origin, float r
     std::vector<Hit> hits;
     // A shape whose box lies farther from the cast's line than the radius (and a margin past
     // rounding) can be neither touched nor overlapped: the shape tests, most of the cost, are left out.
-    const b2Vec2 across = b2Cross(1.0f, ToB2(unit));
-    const b2Vec2 acrossSize = b2Abs(across);
+    const LineGap gap(from, ToB2(unit));
     const float reach = radius + b2_linearSlop;
     ForEachProxy(world_.Box2D(), box, [&](const b2FixtureProxy& proxy) {
         ColliderRecord& record = *RecordOf(proxy.fixture);
-        if (!OnLayers(record, layerMask) ||
-            b2Abs(b2Dot(across, from - proxy.aabb.GetCenter())) - b2Dot(acrossSize, proxy.aabb.GetExtents()) >
-                reach ||
-            holdsOrigin.Holds(record)) {
+        if (!OnLayers(record, layerMask) || gap.To(proxy.aabb) > reach || holdsOrigin.Holds(record)) {
             return;
         }
         const b2Shape& shape = *proxy.fixture->GetShape();

@@ -523,22 +523,11 @@ bool TankPlayer::Defends() const {
 }
 
 const TankRound* TankPlayer::Rules() const {
-    // Asked by every bot every frame: the cast is made again only when the round's pointer changes.
-    engine::Component* round = Round.Get();
-    if (round != rulesOf_) {
-        rulesOf_ = round;
-        rules_ = dynamic_cast<const TankRound*>(round);
-    }
-    return rules_;
+    return rules_.From(Round.Get());
 }
 
 const shell::RoundController* TankPlayer::Controller() const {
-    engine::Component* round = Round.Get();
-    if (round != controllerOf_) {
-        controllerOf_ = round;
-        controller_ = dynamic_cast<const shell::RoundController*>(round);
-    }
-    return controller_;
+    return controller_.From(Round.Get());
 }
 
 const TankPlayer* TankPlayer::SeatTank(int seat) const {

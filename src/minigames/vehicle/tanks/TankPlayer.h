@@ -133,10 +133,21 @@ private:
 
     bool started_ = false;
     TankBotPilot pilot_;
-    mutable const engine::Component* rulesOf_ = nullptr;
-    mutable const TankRound* rules_ = nullptr;
-    mutable const engine::Component* controllerOf_ = nullptr;
-    mutable const shell::RoundController* controller_ = nullptr;
+    // The round cast to what a bot asks of it, every frame: cast again only when the round changes.
+    template <class As>
+    struct RoundAs {
+        const engine::Component* of = nullptr;
+        const As* as = nullptr;
+        const As* From(const engine::Component* round) {
+            if (round != of) {
+                of = round;
+                as = dynamic_cast<const As*>(round);
+            }
+            return as;
+        }
+    };
+    mutable RoundAs<TankRound> rules_;
+    mutable RoundAs<shell::RoundController> controller_;
     struct SeatLookup {
         engine::ObjectRef figure;
         uint64_t serial = 0;  // the figure's component serial when its tank was looked up
